@@ -1,0 +1,8 @@
+#include "zarvo.h"
+
+namespace zarvo {
+
+void newfunc() {}
+void getarg([[maybe_unused]] int t) {}
+
+}  // namespace zarvo

@@ -1,0 +1,468 @@
+// zarvo: one-pass compiler for a small C subset, writing PIC16C84 assembler.
+//
+// Shared state, table limits and codes. All state is global and lives in
+// fixed tables; each module implements the functions of its section below.
+// Every global is defined in src/driver/data.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace zarvo {
+
+// ---------------------------------------------------------------------------
+// Limits
+
+constexpr int linemax = 149;           // characters in a source line
+constexpr int linesize = linemax + 1;  // line buffers with their NUL
+constexpr int mpmax = linemax;         // characters kept in a rewritten line
+constexpr int namemax = 8;             // significant characters of a name
+constexpr int namesize = namemax + 1;  // name buffers with their NUL
+
+constexpr int symsiz = 14;      // bytes an entry counts in "global pool:"
+constexpr int symtbsz = 200;    // entries of the symbol table
+constexpr int numglbs = 150;    // global area: entries 0 .. 149
+constexpr int glb_limit = numglbs;
+constexpr int loc_start = 151;  // local area: entries 151 .. 198
+constexpr int loc_limit = 199;
+
+constexpr int macqsize = 1000;  // bytes of the macro table
+constexpr int macmax = macqsize - 1;
+constexpr int maxpasses = 64;   // rewriting passes over one line
+
+constexpr int litabsz = 2000;   // bytes of the literal pool
+constexpr int litmax = litabsz - 1;
+
+constexpr int wsmax = 14;       // nested loops and switches
+constexpr int swstsz = 100;     // open case labels
+constexpr int maxincl = 3;      // open include files
+
+constexpr int nestmax = 200;    // nesting of statements and expressions
+
+// ---------------------------------------------------------------------------
+// Codes
+
+// Identity of a symbol.
+enum Ident : uint8_t {
+    id_none = 0,
+    id_variable = 1,
+    id_array = 2,
+    id_pointer = 3,
+    id_function = 4,
+};
+
+// Base type of a symbol; also the object type of an expression record.
+enum Type : uint8_t {
+    type_none = 0,
+    type_char = 1,
+    type_int = 2,
+};
+
+// Storage class of a symbol.
+enum Storage : uint8_t {
+    stor_none = 0,
+    stor_public = 1,
+    stor_auto = 2,
+    stor_extern = 3,
+    stor_static = 4,
+    stor_local_static = 5,
+    stor_auto_keyword = 6,
+};
+
+// Statement codes kept in lastst.
+enum Stmt : int {
+    st_none = 0,
+    st_if = 1,
+    st_while = 2,
+    st_return = 3,
+    st_break = 4,
+    st_continue = 5,
+    st_asm = 6,
+    st_expr = 7,
+    st_do = 8,
+    st_for = 9,
+    st_switch = 10,
+};
+
+// Kinds of loop-stack entries.
+enum WsKind : int16_t {
+    ws_while = 0,
+    ws_for = 1,
+    ws_do = 2,
+    ws_switch = 3,
+};
+
+// 16-bit two's complement wrap of an int.
+constexpr int16_t wrap16(int v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned>(v) & 0xFFFFu));
+}
+
+// ---------------------------------------------------------------------------
+// Shared records
+
+// Symbol entry. `value` reads back as a signed 16-bit number (glint).
+// `units` is the storage size of an automatic local or argument, in units,
+// so that sizeof can report it (value holds the stack offset there).
+struct Symbol {
+    char name[namesize];
+    uint8_t ident;
+    uint8_t type;
+    uint8_t storage;
+    int16_t value;
+    int16_t units;
+};
+
+// Expression record.
+struct LValue {
+    Symbol* sym;            // designated symbol, or nullptr
+    int16_t indirect_type;  // 0: reached by name; 1/2: address in _primary
+    int16_t pointee_type;   // type pointed to when the value is a pointer
+};
+
+// Loop-stack entry. For a switch, test_lab is case_base, incr_lab is
+// default_lab and body_lab is table_lab.
+struct WsEntry {
+    int saved_locptr;
+    int16_t saved_stkp;
+    int16_t kind;
+    int16_t test_lab;
+    int16_t incr_lab;
+    int16_t body_lab;
+    int16_t exit_lab;
+    int16_t case_stkp;      // stack level of the body's case labels
+    int16_t case_level_set; // 1 once a case label fixed case_stkp
+};
+
+// ---------------------------------------------------------------------------
+// Globals (src/driver/data.cpp)
+
+// Run-wide switches: they live for the whole run.
+extern int aflag, cflag, sflag, ctext, TRACE;
+extern int errs, errfile;
+extern int M_lib, S_lib, G_lib;
+
+// Source input (src/driver/io.cpp).
+extern std::array<char, linesize> line;
+extern int lptr;
+extern std::array<char, linesize> mline;
+extern int mptr;
+extern std::string fname;       // source name, then the output name
+extern FILE* input;
+extern FILE* input2;            // innermost include file, or nullptr
+extern std::array<FILE*, maxincl> inclstk;
+extern int inclsp;
+extern int inputeof;            // end of input of the main source
+extern FILE* output;
+extern int cmode;
+
+// Diagnostics.
+extern int errcnt;
+extern int ncmp;
+
+// Output and labels.
+extern int nxtlab;              // wider than 16 bits: labels never wrap
+extern int litlab;
+
+// Symbol table.
+extern std::array<Symbol, symtbsz> symtab;
+extern int glbptr;              // index of the next free global entry
+extern int rglbptr;             // reserved-globals mark
+extern int locptr;              // index of the next free local entry
+
+// Macro table.
+extern std::array<char, macqsize> macq;
+extern int macptr;
+extern int macmark;             // per-file mark after the command line
+extern std::array<char, macqsize> macsave;  // table bytes below the mark
+
+// Conditional compilation.
+extern int iflevel, skiplevel;
+
+// Literal pool.
+extern std::array<char, litabsz> litq;
+extern int16_t litptr;
+extern std::array<char, 2> quote;
+
+// Statements.
+extern int lastst;
+extern int16_t stkp;
+extern int fexitlab;
+extern int16_t argstk, argtop;
+extern int16_t bodystkp;        // stack level after the body's own locals
+extern int bodylocptr;          // locptr after the body's own locals
+
+// Loop stack and case table.
+extern std::array<WsEntry, wsmax> ws;
+extern int wsptr;               // entries in use
+extern std::array<int16_t, swstsz> swstcase;
+extern std::array<int16_t, swstsz> swstlab;
+extern int swstp;
+
+// Nesting guard.
+extern int nestdepth;
+extern int nestfull;
+
+// Resets every run-wide switch and flag to its state at program start.
+void resetrun();
+
+// ---------------------------------------------------------------------------
+// Driver (src/driver/main.cpp)
+
+int zmain(int argc, char** argv);   // the whole run; returns the exit status
+[[noreturn]] void usage();
+int ftypeof(const char* name);
+void parse();
+int dodcls(int stclass);
+void FEvers();
+void dumplits();
+void dumpglbs();
+void errorsummary();
+
+// ---------------------------------------------------------------------------
+// Source input (src/driver/io.cpp)
+
+int openin(const char* name);
+int openout();
+void outfname(std::string& name);
+int checkname(const std::string& name);
+void kill();
+void finline();
+int ch();
+int nch();
+int gch();
+int inchar();
+int inbyte();
+void pl(const char* text);
+
+// ---------------------------------------------------------------------------
+// Diagnostics (src/driver/error.cpp)
+
+void error(const char* ptr);
+void doerror(const char* ptr);
+
+// ---------------------------------------------------------------------------
+// Lexical scanning (src/lex/lex.cpp)
+
+void blanks();
+int streq(const char* str1, const char* str2);
+int sstreq(const char* str1);
+int astreq(const char* str1, const char* str2, int len);
+int match(const char* lit);
+int amatch(const char* lit, int len);
+int alpha(int c);
+int numeric(int c);
+int an(int c);
+void ns();
+void needbrack(const char* str);
+int endst();
+void junk();
+
+// ---------------------------------------------------------------------------
+// Preprocessor (src/preproc/preproc.cpp)
+
+void preprocess();
+int ifline();
+void doifdef(int ifdef);
+void noiferr();
+int cpp();
+int keepch(int c);
+void toggle(int name, int onoff);
+int putmac(int c);
+int findmac(const char* sname);
+void delmac(int mp);
+void addmac();
+void defmac(const char* s);
+void dodefine();
+void doundef();
+void doinclude();
+FILE* fixiname();
+void doasm();
+
+// ---------------------------------------------------------------------------
+// Symbols and declarations (src/decl/sym.cpp)
+
+Symbol* findglb(const char* sname);
+Symbol* findloc(const char* sname);
+Symbol* addglb(const char* sname, int id, int typ, int value, int stor);
+Symbol* addloc(const char* sname, int id, int typ, int value, int stclass);
+int symname(char* sname);
+void illname();
+void multidef(const char* sname);
+int16_t glint(const Symbol* syment);
+void declglb(int typ, int stor);
+void declloc(int typ, int stclass);
+int needsub();
+
+// ---------------------------------------------------------------------------
+// Function definitions (src/decl/function.cpp)
+
+void newfunc();
+void getarg(int t);
+
+// ---------------------------------------------------------------------------
+// Statements (src/stmt/stmt.cpp)
+
+int statement(int func);
+void compound(int func);
+void stst();
+int stdecl();
+int doldcls(int stclass);
+void doif();
+void dowhile();
+void dodo();
+void dofor();
+void doreturn();
+void dobreak();
+void docont();
+void doswitch();
+void docase();
+void dodefault();
+void dumpsw(WsEntry* entry);
+
+// ---------------------------------------------------------------------------
+// Loop stack and case table (src/stmt/while.cpp)
+
+void addwhile(const WsEntry* ptr);
+void delwhile();
+WsEntry* readwhile();
+WsEntry* findwhile();
+WsEntry* readswitch();
+void addcase(int val);
+
+// ---------------------------------------------------------------------------
+// Expression levels (src/expr/expr.cpp)
+
+void expression(int comma);
+int heir1(LValue* lval);
+int heir1a(LValue* lval);
+int heir1b(LValue* lval);
+int heir1c(LValue* lval);
+int heir2(LValue* lval);
+int heir3(LValue* lval);
+int heir4(LValue* lval);
+int heir5(LValue* lval);
+int heir6(LValue* lval);
+int heir7(LValue* lval);
+int heir8(LValue* lval);
+int heir9(LValue* lval);
+int heir10(LValue* lval);
+int heir11(LValue* lval);
+// Nesting guard for statements and expressions: nestin() enters one level
+// and returns 0 when the level is too deep (the caller then unwinds at once
+// and still calls nestout()); nestout() leaves the level.
+int nestin();
+void nestout();
+
+// ---------------------------------------------------------------------------
+// Primaries (src/expr/primary.cpp)
+
+int primary(LValue* lval);
+int constant(int16_t* val);
+int number(int16_t* val);
+int pstr(int16_t* val);
+int qstr(int16_t* val);
+int spechar();
+int dbltest(const LValue* left, const LValue* right);
+void result(LValue* left, const LValue* right);
+void callfunction(Symbol* ptr);
+void needlval();
+
+// ---------------------------------------------------------------------------
+// Output primitives, labels, loads and stores (src/codegen/gen.cpp)
+
+int outbyte(int c);
+int outstr(const char* ptr);
+void tab();
+void nl();
+int ot(const char* ptr);
+void ol(const char* ptr);
+void outdec(int number);
+void onum(int num);
+int getlabel();
+void printlabel(int label);
+void gnlabel(int nlab);
+void glabel(const char* lab);
+void rvalue(LValue* lval);
+void store(LValue* lval);
+void test(int label, int ft);
+
+// ---------------------------------------------------------------------------
+// Target operations (src/codegen/codepic.cpp)
+
+void comment();
+void prefix();
+void olprfix();
+void col();
+void header();
+void initmac();
+void gtext();
+void gdata();
+void prologue();
+void trailer();
+void defstorage();
+void defbyte();
+void defword();
+void ppubext(const Symbol* scptr);
+void fpubext(const Symbol* scptr);
+const char* inclib();
+int assemble(const char* s);
+int link();
+void inittrace();
+void endtrace();
+int intsize();
+int byteoff();
+int galign(int t);
+
+void getmem(const Symbol* sym);
+void getloc(const Symbol* sym);
+void putmem(const Symbol* sym);
+void putstk(int typeobj);
+void indirect(int typeobj);
+void swap();
+void immed();
+void immed_nopound();
+void gpush();
+void gpop();
+void swapstk();
+void gcall(const char* sname);
+void gret();
+void callstk();
+void jump(int label);
+void testjump(int label, int ft);
+int16_t modstk(int newstkp);
+void gjcase(int label);
+void outcase(int typ, int value, int label);
+void gnargs(int d);
+
+void gadd(const LValue* lval, const LValue* lval2);
+void gsub();
+void gmult();
+void gdiv();
+void gmod();
+void gor();
+void gxor();
+void gand();
+void gasr();
+void gasl();
+void gneg();
+void glneg();
+void gcom();
+void gbool();
+void ginc(const LValue* lval);
+void gdec(const LValue* lval);
+void geq();
+void gne();
+void glt();
+void gle();
+void ggt();
+void gge();
+void gult();
+void gule();
+void gugt();
+void guge();
+void gaslint();
+void gasrint();
+
+}  // namespace zarvo
