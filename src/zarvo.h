@@ -123,14 +123,15 @@ struct LValue {
 
 // Loop-stack entry. For a switch, test_lab is case_base, incr_lab is
 // default_lab and body_lab is table_lab.
+// Label numbers are kept as int, like nxtlab, so that they never wrap.
 struct WsEntry {
     int saved_locptr;
     int16_t saved_stkp;
     int16_t kind;
-    int16_t test_lab;
-    int16_t incr_lab;
-    int16_t body_lab;
-    int16_t exit_lab;
+    int test_lab;
+    int incr_lab;
+    int body_lab;
+    int exit_lab;
     int16_t case_stkp;      // stack level of the body's case labels
     int16_t case_level_set; // 1 once a case label fixed case_stkp
 };
@@ -354,6 +355,8 @@ int heir11(LValue* lval);
 // and still calls nestout()); nestout() leaves the level.
 int nestin();
 void nestout();
+// A closing bracket: needbrack, or a quiet match while nestfull is set.
+void closebrack(const char* str);
 
 // ---------------------------------------------------------------------------
 // Primaries (src/expr/primary.cpp)
@@ -368,6 +371,7 @@ int dbltest(const LValue* left, const LValue* right);
 void result(LValue* left, const LValue* right);
 void callfunction(Symbol* ptr);
 void needlval();
+void immedname(const Symbol* sym);   // immediate load of a global's address
 
 // ---------------------------------------------------------------------------
 // Output primitives, labels, loads and stores (src/codegen/gen.cpp)

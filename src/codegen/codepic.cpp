@@ -1,77 +1,443 @@
+// PIC16C84 target: framing, storage directives, loads, stores, stack,
+// calls, jumps and the operator operations.
+//
+// Under TRACE each operation first writes a comment line naming itself,
+// before anything else and before calling any other operation.
+#include <functional>
+
 #include "zarvo.h"
 
 namespace zarvo {
 
-void comment() {}
+namespace {
+
+constexpr const char* ptrwarn = ";FYI: WARNING: only char ptrs are allowed\n";
+constexpr const char* signwarn = ";FYI: WARNING: Signed chars are not implemented\n";
+constexpr const char* fatalmark = "FATAL ERROR in code generation\n";
+
+// Fixed trace line.
+void tr(const char* text) {
+    if (TRACE) fputs(text, output);
+}
+
+// Trace line with the name of a symbol entry.
+void trname(const char* fmt, const Symbol* sym) {
+    if (TRACE) fprintf(output, fmt, sym != nullptr ? sym->name : "");
+}
+
+// Trace line with one or two numbers.
+void trnum(const char* fmt, int a, int b = 0) {
+    if (TRACE) fprintf(output, fmt, a, b);
+}
+
+// Loaded or stored without the pointer warning: a plain char variable.
+bool chartest(const Symbol* sym) {
+    return sym->ident != id_pointer && sym->type == type_char;
+}
+
+// Identifies a record's symbol in the gadd trace: 0 for none, otherwise the
+// entry's index in symtab plus 1.
+int symnum(const LValue* lval) {
+    if (lval == nullptr || lval->sym == nullptr) return 0;
+    const Symbol* first = symtab.data();
+    const Symbol* end = first + symtab.size();
+    const std::less<const Symbol*> before;
+    if (before(lval->sym, first) || !before(lval->sym, end)) return 0;
+    return static_cast<int>(lval->sym - first) + 1;
+}
+
+// The two-operand protocol with a library routine: pop the left operand
+// into _secondary, call the routine, note the library it needs.
+void libop(const char* trace, const char* routine, int& flag) {
+    tr(trace);
+    flag = 1;
+    gpop();
+    gcall(routine);
+}
+
+// Signed comparison: the warning, then as its unsigned sister.
+void signedcmp(const char* trace, const char* routine) {
+    tr(trace);
+    G_lib = 1;
+    outstr(signwarn);
+    gpop();
+    gcall(routine);
+}
+
+// Step an int pointer: the target cannot, so the mark stops the assembler.
+void step(const char* trace, const char* insn, const LValue* lval) {
+    tr(trace);
+    ol(insn);
+    if (lval != nullptr && lval->pointee_type == type_int) {
+        outstr(fatalmark);
+        ol(insn);
+        ol(insn);
+    }
+}
+
+// A library block of the data segment.
+void libblock(const char* need, const char* include) {
+    outstr(need);
+    ol(include);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Name and comment hooks: the only place the form of labels and names is set.
+
+void comment() { outbyte(';'); }
 void prefix() {}
-void olprfix() {}
-void col() {}
-void header() {}
-void initmac() {}
-void gtext() {}
-void gdata() {}
-void prologue() {}
-void trailer() {}
-void defstorage() {}
-void defbyte() {}
-void defword() {}
-void ppubext([[maybe_unused]] const Symbol* scptr) {}
-void fpubext([[maybe_unused]] const Symbol* scptr) {}
-const char* inclib() { return {}; }
-int assemble([[maybe_unused]] const char* s) { return {}; }
-int link() { return {}; }
+void olprfix() { outbyte('_'); }
+void col() { outbyte('_'); }
+
+// ---------------------------------------------------------------------------
+// Framing
+
+void header() {
+    tr(";header()\n");
+    outstr(";Brenlo PIC16C84;\n;\tCoder (1.0 2/10/95)\n");
+    outstr(";\tVersion 0.002 \n\n;");
+    FEvers();
+    nl();
+    nl();
+    outstr("\tinclude '16c84.h'");
+    nl();
+}
+
+void initmac() {
+    tr(";initmac()\n");
+    defmac("cpm\t1");
+    defmac("I8080\t1");
+    defmac("RMAC\t1");
+    defmac("brenlo\t1");
+}
+
+void gtext() {
+    tr(";gtext()\n");
+    ol("\n; **************code segment cseg*******************");
+    ol("\n  org _CSEG\n");
+}
+
+// Library includes for every flag set so far, then the data segment.
+void gdata() {
+    tr(";gdata()\n");
+    if (M_lib == 1)
+        libblock("\n;*******need mult/div standard library********\n", "\n\tinclude 'mlibpic.h'\n");
+    if (S_lib == 1)
+        libblock("\n;*******need shift/sub standard library********\n", "\n\tinclude 'slibpic.h'\n");
+    if (G_lib == 1)
+        libblock("\n;*******need compare standard library********\n", "\n\tinclude 'glibpic.h'\n");
+    ol("\n\n; **************data segment dseg*******************");
+    ol("\n  org _DSEG\n");
+}
+
+void prologue() {
+    tr(";prologue()\n");
+    ol("\n\n; Begin Function \n");
+    ol("\n");
+}
+
+void trailer() {
+    tr("\n;trailer()\n");
+    ol("end");
+    nl();
+}
+
+void defstorage() {
+    tr(";defstorage()\n");
+    ot("ds\t");
+}
+
+void defbyte() {
+    tr(";defbyte()\n");
+    ot("db ");
+}
+
+void defword() {
+    tr(";defword()\n");
+    ot("dw\t");
+}
+
+void ppubext(const Symbol* scptr) { trname(";ppubext(%s)\n", scptr); }
+
+void fpubext(const Symbol* scptr) { trname(";ppubext(%s)\n", scptr); }
+
+const char* inclib() { return "./"; }
+
+int assemble([[maybe_unused]] const char* s) { return 0; }
+int link() { return 0; }
 void inittrace() {}
 void endtrace() {}
-int intsize() { return {}; }
-int byteoff() { return {}; }
-int galign([[maybe_unused]] int t) { return {}; }
-void getmem([[maybe_unused]] const Symbol* sym) {}
-void getloc([[maybe_unused]] const Symbol* sym) {}
-void putmem([[maybe_unused]] const Symbol* sym) {}
-void putstk([[maybe_unused]] int typeobj) {}
-void indirect([[maybe_unused]] int typeobj) {}
-void swap() {}
-void immed() {}
-void immed_nopound() {}
-void gpush() {}
-void gpop() {}
-void swapstk() {}
-void gcall([[maybe_unused]] const char* sname) {}
-void gret() {}
-void callstk() {}
-void jump([[maybe_unused]] int label) {}
-void testjump([[maybe_unused]] int label, [[maybe_unused]] int ft) {}
-int16_t modstk([[maybe_unused]] int newstkp) { return {}; }
-void gjcase([[maybe_unused]] int label) {}
-void outcase([[maybe_unused]] int typ, [[maybe_unused]] int value, [[maybe_unused]] int label) {}
-void gnargs([[maybe_unused]] int d) {}
-void gadd([[maybe_unused]] const LValue* lval, [[maybe_unused]] const LValue* lval2) {}
-void gsub() {}
-void gmult() {}
-void gdiv() {}
-void gmod() {}
-void gor() {}
-void gxor() {}
-void gand() {}
-void gasr() {}
-void gasl() {}
-void gneg() {}
-void glneg() {}
-void gcom() {}
-void gbool() {}
-void ginc([[maybe_unused]] const LValue* lval) {}
-void gdec([[maybe_unused]] const LValue* lval) {}
-void geq() {}
-void gne() {}
-void glt() {}
-void gle() {}
-void ggt() {}
-void gge() {}
-void gult() {}
-void gule() {}
-void gugt() {}
-void guge() {}
-void gaslint() {}
-void gasrint() {}
+
+int intsize() { return 1; }
+int byteoff() { return 0; }
+
+int galign(int t) {
+    trnum(";galign(%d)\n", t);
+    return t;
+}
+
+// ---------------------------------------------------------------------------
+// Loads and stores
+
+void getmem(const Symbol* sym) {
+    trname(";getmem(%s)\n", sym);
+    if (!chartest(sym)) outstr(ptrwarn);
+    ot("mov _primary, ");
+    outstr(sym->name);
+    col();
+    nl();
+}
+
+// Address of a local: a local static by its label, a stack object by its
+// distance above the current stack pointer.
+void getloc(const Symbol* sym) {
+    trname(";getloc(%s)\n", sym);
+    immed();
+    if (sym->storage == stor_local_static) {
+        printlabel(sym->value);
+        col();
+        nl();
+    } else {
+        outdec(sym->value - stkp);
+        nl();
+        ol("add _primary, _stackptr");
+    }
+}
+
+void putmem(const Symbol* sym) {
+    trname(";putmem(%s)\n", sym);
+    if (!chartest(sym)) outstr(ptrwarn);
+    ot("mov ");
+    outstr(sym->name);
+    col();
+    ot(", _primary");
+    nl();
+}
+
+// Store through the address the caller pushed before the value.
+void putstk(int typeobj) {
+    trnum(";putstk(%d)\n", typeobj);
+    gpop();
+    if (typeobj != type_char) outstr(ptrwarn);
+    gcall("_putstk");
+}
+
+void indirect(int typeobj) {
+    trnum(";indirect(%d)\n", typeobj);
+    if (typeobj != type_char) outstr(ptrwarn);
+    gcall("_indr");
+}
+
+void swap() {
+    tr(";swap\n");
+    gcall("_swap");
+}
+
+// The caller writes the operand and ends the line.
+void immed() {
+    tr(";immed()\n");
+    ot("mov _primary, #");
+}
+
+void immed_nopound() {
+    tr(";immed()\n");
+    ot("mov _primary, ");
+}
+
+// ---------------------------------------------------------------------------
+// Stack, calls and jumps
+
+void gpush() {
+    tr(";gpush\n");
+    gcall("_push");
+    stkp = wrap16(stkp - 1);
+}
+
+void gpop() {
+    tr(";gpop\n");
+    gcall("_pop");
+    stkp = wrap16(stkp + 1);
+}
+
+void swapstk() {
+    tr(";swapstk\n");
+    gcall("_swaps");
+}
+
+// The one writer of call lines.
+void gcall(const char* sname) {
+    tr(";gcall\n");
+    ot("call ");
+    outstr(sname);
+    col();
+    nl();
+}
+
+void gret() {
+    tr(";gret\n");
+    ol("ret");
+}
+
+// A call through a computed address cannot be generated on this target.
+void callstk() {
+    tr(";callstk\n");
+    outstr(fatalmark);
+}
+
+void jump(int label) {
+    trnum(";jump(%d)\n", label);
+    ot("jmp ");
+    printlabel(label);
+    col();
+    nl();
+}
+
+void testjump(int label, int ft) {
+    trnum(";testjump(%d,%d)\n", label, ft);
+    ol("mov W, _primary");
+    ot(ft != 0 ? "jnz " : "jz ");
+    printlabel(label);
+    col();
+    nl();
+}
+
+// Moves _stackptr to the level wanted; the caller stores the new level.
+int16_t modstk(int newstkp) {
+    const int16_t level = wrap16(newstkp);
+    trnum(";modstk(%d)\n", level);
+    const int k = galign(wrap16(level - stkp));
+    char buf[32];
+    if (k > 0) {
+        snprintf(buf, sizeof buf, "add _stackptr, #%d", k);
+        ol(buf);
+    } else if (k < 0) {
+        snprintf(buf, sizeof buf, "sub _stackptr, #%d", -k);
+        ol(buf);
+    }
+    return level;
+}
+
+void gjcase(int label) {
+    tr(";gjcase()\n");
+    jump(label);
+}
+
+// One line of a switch's case table: compare-and-jump, or the final jump
+// to the default label.
+void outcase(int typ, int value, int label) {
+    tr(";outcase()\n");
+    char buf[64];
+    if (typ == 0) {
+        snprintf(buf, sizeof buf, "cje _primary,#%d, _%d_", wrap16(value), label);
+        ol(buf);
+    } else if (typ == 1) {
+        snprintf(buf, sizeof buf, "jmp _%d_", label);
+        ol(buf);
+    }
+}
+
+// Argument count, as a comment to the assembler.
+void gnargs(int d) {
+    trnum(";gnargs(%d)\n", d);
+    ot(";;(# args passed) mov W, #");
+    onum(d);
+    nl();
+}
+
+// ---------------------------------------------------------------------------
+// Operators. Two-operand ones find the left operand on the stack and the
+// right one in _primary, and leave the result in _primary.
+
+// A number on the left of an int pointer is scaled to int units; gaslint
+// writes no instruction here, but the exchanges stay.
+void gadd(const LValue* lval, const LValue* lval2) {
+    trnum(";gadd(%d, %d)\n", symnum(lval), symnum(lval2));
+    gpop();
+    const bool leftnum = lval == nullptr || lval->pointee_type == 0;
+    if (lval2 != nullptr && lval2->pointee_type == type_int && leftnum) {
+        swap();
+        gaslint();
+        swap();
+    }
+    ol("add _primary, _secondary");
+}
+
+void gsub() { libop(";gsub()\n", "_sub", S_lib); }
+void gmult() { libop(";gmult()\n", "_mul", M_lib); }
+void gdiv() { libop(";gdiv()\n", "_div", M_lib); }
+
+// The division leaves the remainder in _secondary.
+void gmod() {
+    tr(";gmod()\n");
+    M_lib = 1;
+    gdiv();
+    swap();
+}
+
+void gor() {
+    tr(";gor()\n");
+    gpop();
+    ol("or _primary, _secondary");
+}
+
+void gxor() {
+    tr(";gxor()\n");
+    gpop();
+    ol("mov W, _secondary");
+    ol("xor _primary, W");
+}
+
+void gand() {
+    tr(";gand()\n");
+    gpop();
+    ol("and _primary, _secondary");
+}
+
+void gasr() { libop(";gasr()\n", "_asr", S_lib); }
+void gasl() { libop(";gasl()\n", "_asl", S_lib); }
+
+void gneg() {
+    tr(";gneg()\n");
+    ol("neg _primary");
+}
+
+// Normalised to 0 or 1 first, so that flipping the low bit is a true not.
+void glneg() {
+    tr(";glneg()\n");
+    gbool();
+    ol("mov W, #1");
+    ol("xor _primary, W");
+}
+
+void gcom() {
+    tr(";gcom()\n");
+    ol("not _primary");
+}
+
+void gbool() {
+    tr(";gbool()\n");
+    G_lib = 1;
+    gcall("_bool");
+}
+
+void ginc(const LValue* lval) { step(";ginc()\n", "inc _primary", lval); }
+void gdec(const LValue* lval) { step(";gdec()\n", "dec _primary", lval); }
+
+void geq() { libop(";geq()\n", "_geq", G_lib); }
+void gne() { libop(";gne()\n", "_gne", G_lib); }
+void glt() { signedcmp(";glt()\n", "_glt"); }
+void gle() { signedcmp(";gle()\n", "_gle"); }
+void ggt() { signedcmp(";ggt()\n", "_ggt"); }
+void gge() { signedcmp(";gge()\n", "_gge"); }
+void gult() { libop(";gult()\n", "_gult", G_lib); }
+void gule() { libop(";gule()\n", "_gule", G_lib); }
+void gugt() { libop(";gugt()\n", "_gugt", G_lib); }
+void guge() { libop(";guge()\n", "_guge", G_lib); }
+
+// An int is one unit on this target: scaling writes no instruction.
+void gaslint() { tr(";gaslint()\n"); }
+void gasrint() { tr(";gasrint()\n"); }
 
 }  // namespace zarvo

@@ -1,21 +1,133 @@
+// Output primitives, label numbering, and the load/store/test selection
+// rules that sit between the parser and the target operations.
 #include "zarvo.h"
 
 namespace zarvo {
 
-int outbyte([[maybe_unused]] int c) { return {}; }
-int outstr([[maybe_unused]] const char* ptr) { return {}; }
-void tab() {}
-void nl() {}
-int ot([[maybe_unused]] const char* ptr) { return {}; }
-void ol([[maybe_unused]] const char* ptr) {}
-void outdec([[maybe_unused]] int number) {}
-void onum([[maybe_unused]] int num) {}
-int getlabel() { return {}; }
-void printlabel([[maybe_unused]] int label) {}
-void gnlabel([[maybe_unused]] int nlab) {}
-void glabel([[maybe_unused]] const char* lab) {}
-void rvalue([[maybe_unused]] LValue* lval) {}
-void store([[maybe_unused]] LValue* lval) {}
-void test([[maybe_unused]] int label, [[maybe_unused]] int ft) {}
+// ---------------------------------------------------------------------------
+// Character and line primitives. Everything written to the output passes
+// through outbyte, so it stays a bare putc.
+
+int outbyte(int c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) return 0;
+    putc(byte, output);
+    return static_cast<int8_t>(byte);  // nonzero; negative from 128 up
+}
+
+int outstr(const char* ptr) {
+    while (outbyte(*ptr++) != 0) {
+    }
+    return 0;
+}
+
+void tab() { outbyte('\t'); }
+
+void nl() { outbyte('\n'); }
+
+int ot(const char* ptr) {
+    tab();
+    outstr(ptr);
+    return 0;
+}
+
+void ol(const char* ptr) {
+    ot(ptr);
+    nl();
+}
+
+// Decimal form of a 16-bit value: no leading zeros, at least one digit.
+void outdec(int number) {
+    int n = wrap16(number);
+    if (n == -32768) {
+        outstr("-32768");
+        return;
+    }
+    if (n < 0) {
+        outbyte('-');
+        n = -n;
+    }
+    bool written = false;
+    for (int div = 10000; div >= 1; div /= 10) {
+        const int digit = n / div;
+        if (digit != 0 || written || div == 1) {
+            outbyte('0' + digit);
+            written = true;
+        }
+        n %= div;
+    }
+}
+
+void onum(int num) { outdec(num); }
+
+// ---------------------------------------------------------------------------
+// Labels. Label numbers are plain ints and are printed in full, so a file
+// with more than 32767 labels never gets a negative one.
+
+int getlabel() { return nxtlab++; }
+
+namespace {
+
+// Decimal form of a full int.
+void outlong(int number) {
+    char buf[16];
+    int i = 0;
+    auto mag = static_cast<unsigned>(number);
+    if (number < 0) mag = 0u - mag;
+    do {
+        buf[i++] = static_cast<char>('0' + mag % 10);
+        mag /= 10;
+    } while (mag != 0);
+    if (number < 0) outbyte('-');
+    while (i > 0) outbyte(buf[--i]);
+}
+
+}  // namespace
+
+void printlabel(int label) {
+    olprfix();
+    outlong(label);
+}
+
+void gnlabel(int nlab) {
+    printlabel(nlab);
+    col();
+    nl();
+}
+
+void glabel(const char* lab) {
+    prefix();
+    outstr(lab);
+    col();
+    nl();
+}
+
+// ---------------------------------------------------------------------------
+// Selection rules over an expression record.
+
+// A variable reached by name is loaded directly; anything whose address is
+// in _primary is loaded through it.
+void rvalue(LValue* lval) {
+    if (lval->sym != nullptr && lval->indirect_type == 0)
+        getmem(lval->sym);
+    else
+        indirect(lval->indirect_type);
+}
+
+// Through an address the caller pushed, or into the named object.
+void store(LValue* lval) {
+    if (lval->indirect_type != 0)
+        putstk(lval->indirect_type);
+    else if (lval->sym != nullptr)
+        putmem(lval->sym);
+}
+
+// The parenthesised condition of a statement, then its conditional jump.
+void test(int label, int ft) {
+    needbrack("(");
+    expression(1);
+    needbrack(")");
+    testjump(label, ft);
+}
 
 }  // namespace zarvo

@@ -66,7 +66,10 @@ void resetrun() {
     macptr = macmark = 0;
     input = input2 = nullptr;
     output = nullptr;
+    inclsp = 0;
     inputeof = 0;
+    cmode = 1;
+    errcnt = 0;
     line[0] = 0;
     lptr = 0;
 }

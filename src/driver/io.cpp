@@ -1,18 +1,157 @@
+// Source input: opening the source and output files, reading raw lines
+// through the include stack, and the character routines of the scanner.
 #include "zarvo.h"
 
 namespace zarvo {
 
-int openin([[maybe_unused]] const char* name) { return {}; }
-int openout() { return {}; }
-void outfname([[maybe_unused]] std::string& name) {}
-int checkname([[maybe_unused]] const std::string& name) { return {}; }
-void kill() {}
-void finline() {}
-int ch() { return {}; }
-int nch() { return {}; }
-int gch() { return {}; }
-int inchar() { return {}; }
-int inbyte() { return {}; }
-void pl([[maybe_unused]] const char* text) {}
+namespace {
+
+// Cuts a name at its first newline.
+void fixname(std::string& name) {
+    auto nlpos = name.find('\n');
+    if (nlpos != std::string::npos) name.erase(nlpos);
+}
+
+// Leaves the innermost include file; reading goes on in the file below it.
+void popinclude() {
+    FILE* done = input2;
+    if (inclsp > 0) --inclsp;
+    input2 = inclstk[inclsp];
+    if (done) std::fclose(done);
+}
+
+// Reads one physical line of `unit` into `line`. Returns the number of
+// characters stored; `atend` tells whether the read hit the end of the file.
+// A carriage return right before the line end is dropped; the character
+// after the 149th of a physical line is dropped and the next read goes on
+// with the one after it.
+int readline(FILE* unit, bool& atend) {
+    int n = 0;
+    atend = false;
+    for (;;) {
+        int c = std::fgetc(unit);
+        if (c == EOF) {
+            atend = true;
+            break;
+        }
+        if (c == '\n') break;
+        if (c == '\r') {
+            int d = std::fgetc(unit);
+            if (d == '\n') break;
+            if (d == EOF) {
+                atend = true;
+                break;
+            }
+            std::ungetc(d, unit);
+        }
+        if (n == linemax) break;
+        line[n++] = static_cast<char>(c);
+    }
+    line[n] = 0;
+    return n;
+}
+
+}  // namespace
+
+int openin(const char* name) {
+    fname = name;
+    fixname(fname);
+    if (!checkname(fname)) return 0;
+    input = std::fopen(fname.c_str(), "r");
+    if (!input) {
+        pl("Open failure\n");
+        return 0;
+    }
+    kill();
+    return 1;
+}
+
+int openout() {
+    outfname(fname);
+    output = std::fopen(fname.c_str(), "w");
+    if (!output) {
+        pl("Open failure");
+        return 0;
+    }
+    kill();
+    return 1;
+}
+
+void outfname(std::string& name) {
+    if (!name.empty()) name.back() = 's';
+}
+
+int checkname(const std::string& name) {
+    auto n = name.size();
+    return n >= 2 && name[n - 2] == '.' && name[n - 1] == 'c';
+}
+
+void kill() {
+    lptr = 0;
+    line[0] = 0;
+}
+
+// The end of input is reached only when a read of the main file finds no
+// character at the start of a line, so a last line without a newline is
+// returned like any other.
+void finline() {
+    for (;;) {
+        if (inputeof) return;
+        FILE* unit = input2 ? input2 : input;
+        kill();
+        if (!unit) {
+            inputeof = 1;
+            return;
+        }
+        bool atend = false;
+        int n = readline(unit, atend);
+        if (atend) {
+            if (input2)
+                popinclude();
+            else if (n == 0)
+                inputeof = 1;
+        }
+        if (line[0]) {
+            if (ctext && cmode) {
+                comment();
+                outstr(line.data());
+                nl();
+            }
+            lptr = 0;
+            return;
+        }
+    }
+}
+
+int ch() { return line[lptr] & 127; }
+
+int nch() {
+    if (ch() == 0) return 0;
+    return line[lptr + 1] & 127;
+}
+
+int gch() {
+    if (ch() == 0) return 0;
+    return line[lptr++] & 127;
+}
+
+int inchar() {
+    if (ch() == 0) finline();
+    if (inputeof) return 0;
+    return gch();
+}
+
+int inbyte() {
+    while (ch() == 0) {
+        if (inputeof) return 0;
+        preprocess();
+    }
+    return gch();
+}
+
+void pl(const char* text) {
+    std::fputc('\n', stdout);
+    std::fputs(text, stdout);
+}
 
 }  // namespace zarvo

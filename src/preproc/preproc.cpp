@@ -1,23 +1,335 @@
+// Line preprocessing, conditional compilation, the macro table, #include
+// and #asm.
 #include "zarvo.h"
+
+#include <cstring>
 
 namespace zarvo {
 
-void preprocess() {}
-int ifline() { return {}; }
-void doifdef([[maybe_unused]] int ifdef) {}
-void noiferr() {}
-int cpp() { return {}; }
-int keepch([[maybe_unused]] int c) { return {}; }
-void toggle([[maybe_unused]] int name, [[maybe_unused]] int onoff) {}
-int putmac([[maybe_unused]] int c) { return {}; }
-int findmac([[maybe_unused]] const char* sname) { return {}; }
-void delmac([[maybe_unused]] int mp) {}
-void addmac() {}
-void defmac([[maybe_unused]] const char* s) {}
-void dodefine() {}
-void doundef() {}
-void doinclude() {}
-FILE* fixiname() { return {}; }
-void doasm() {}
+namespace {
+
+// A line holding nothing but blanks and tabs. Such a line is no directive;
+// testing it with match would make blanks fetch the next line from inside
+// the directive reader.
+bool blankline() {
+    for (int k = 0; k < linesize; ++k) {
+        int c = line[k] & 127;
+        if (c == 0) return true;
+        if (c != ' ' && c != '\t') return false;
+    }
+    return true;
+}
+
+// Copies a string or character constant delimited by `delim` untouched,
+// closing it in the rewritten line even when the source line does not.
+void keepquoted(int delim, const char* msg) {
+    keepch(gch());
+    while (ch() != delim) {
+        if (ch() == 0) {
+            error(msg);
+            break;
+        }
+        if (ch() == '\\') keepch(gch());
+        if (ch() != 0) keepch(gch());
+    }
+    gch();
+    keepch(delim);
+}
+
+// Skips a comment, which may run over several raw lines, acting on the
+// listing switches ($C, $-C) found inside it. Nothing is kept.
+void skipcomment() {
+    inchar();
+    inchar();
+    for (;;) {
+        if (ch() == '*' && nch() == '/') break;
+        if (ch() == '$') {
+            gch();
+            int on = 1;
+            if (ch() == '-') {
+                on = 0;
+                gch();
+            }
+            if (alpha(ch())) toggle(gch(), on);
+            continue;
+        }
+        if (ch() == 0)
+            finline();
+        else
+            inchar();
+        if (inputeof) break;
+    }
+    inchar();
+    inchar();
+}
+
+// Takes a run of letters, digits and underscores, keeping its first namemax
+// characters; appends the macro value for it, or the cut run. Returns 1 when
+// a macro was replaced.
+int keepname() {
+    char sname[namesize];
+    int k = 0;
+    while (an(ch())) {
+        int c = gch();
+        if (k < namemax) sname[k++] = static_cast<char>(c);
+    }
+    sname[k] = 0;
+    int mp = findmac(sname);
+    if (mp == 0) {
+        for (int i = 0; i < k; ++i) keepch(sname[i]);
+        return 0;
+    }
+    while (mp < macqsize && macq[mp]) keepch(macq[mp++]);
+    return 1;
+}
+
+// Index just past the NUL of the string starting at k in the macro table.
+int skipstr(int k) {
+    while (k < macqsize && macq[k]) ++k;
+    return k + 1;
+}
+
+// Characters left on the line from the current position, as gch reads them.
+int restlen() {
+    int n = 0;
+    while (lptr + n < linesize && (line[lptr + n] & 127)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Line supply
+
+void preprocess() {
+    if (ifline()) return;
+    // A macro that expands to itself would make the passes endless.
+    for (int pass = 1; cpp(); ++pass) {
+        if (pass >= maxpasses) {
+            error("macro expansion too deep");
+            break;
+        }
+    }
+}
+
+int ifline() {
+    for (;;) {
+        finline();
+        if (inputeof) return 1;
+        if (!blankline()) {
+            if (match("#ifdef")) {
+                doifdef(1);
+                continue;
+            }
+            if (match("#ifndef")) {
+                doifdef(0);
+                continue;
+            }
+            if (match("#else")) {
+                if (iflevel == 0)
+                    noiferr();
+                else if (skiplevel == iflevel)
+                    skiplevel = 0;
+                else if (skiplevel == 0)
+                    skiplevel = iflevel;
+                continue;
+            }
+            if (match("#endif")) {
+                if (iflevel == 0) {
+                    noiferr();
+                } else {
+                    if (skiplevel == iflevel) skiplevel = 0;
+                    --iflevel;
+                }
+                continue;
+            }
+        }
+        if (skiplevel == 0) return 0;
+    }
+}
+
+void doifdef(int ifdef) {
+    blanks();
+    ++iflevel;
+    if (skiplevel) return;
+    char sname[namesize];
+    int defined = symname(sname) && findmac(sname) != 0;
+    if (defined != ifdef) skiplevel = iflevel;
+}
+
+void noiferr() { error("no matching #if..."); }
+
+int cpp() {
+    if (cmode == 0 || line[0] == '#') return 0;
+    lptr = mptr = 0;
+    int replaced = 0;
+    while (ch()) {
+        int c = ch();
+        if (c == ' ' || c == '\t') {
+            keepch(' ');
+            while (ch() == ' ' || ch() == '\t') gch();
+        } else if (c == '"') {
+            keepquoted('"', "missing quote");
+        } else if (c == '\'') {
+            keepquoted('\'', "missing apostrophe");
+        } else if (c == '/' && nch() == '*') {
+            skipcomment();
+        } else if (an(c)) {
+            if (keepname()) replaced = 1;
+        } else {
+            keepch(gch());
+        }
+    }
+    keepch(0);
+    if (mptr >= mpmax) error("line too long");
+    for (int k = 0; k < linesize; ++k) {
+        line[k] = mline[k];
+        if (mline[k] == 0) break;
+    }
+    mptr = lptr = 0;
+    return replaced;
+}
+
+// Past the last position, characters overwrite it: the line is cut there.
+int keepch(int c) {
+    mline[mptr] = static_cast<char>(c);
+    if (mptr < mpmax) ++mptr;
+    return c;
+}
+
+void toggle(int name, int onoff) {
+    if (name == 'C') ctext = onoff;
+}
+
+// ---------------------------------------------------------------------------
+// Macro table: entries of a name and a value, each ending in NUL.
+
+int putmac(int c) {
+    macq[macptr] = static_cast<char>(c);
+    if (macptr < macmax) ++macptr;
+    return c;
+}
+
+// Returns the index of the value of the macro `sname`, or 0.
+int findmac(const char* sname) {
+    int k = 0;
+    while (k < macptr) {
+        if (astreq(sname, &macq[k], namemax)) return skipstr(k);
+        k = skipstr(skipstr(k));
+    }
+    return 0;
+}
+
+// The name is overwritten with "%", which no name can match; the entry
+// stays in place.
+void delmac(int mp) {
+    for (int k = mp - 2; k >= 0 && macq[k]; --k) macq[k] = '%';
+}
+
+void addmac() {
+    char sname[namesize];
+    if (!symname(sname)) {
+        illname();
+        kill();
+        return;
+    }
+    int old = findmac(sname);
+    if (old) error("Duplicate define");
+    while (ch() == ' ' || ch() == '\t') gch();
+    // A definition that would not fit whole is dropped, so that every entry
+    // lies complete inside the table; an old definition then stays.
+    int need = static_cast<int>(std::strlen(sname)) + 1 + restlen() + 1;
+    if (macptr + need > macmax) {
+        while (gch()) {
+        }
+        error("macro table full");
+        kill();
+        return;
+    }
+    if (old) delmac(old);
+    for (int k = 0; sname[k]; ++k) putmac(sname[k]);
+    putmac(0);
+    while (putmac(gch())) {
+    }
+    if (macptr >= macmax) error("macro table full");
+}
+
+void defmac(const char* s) {
+    kill();
+    int k = 0;
+    for (; k < linemax && s[k]; ++k) line[k] = s[k];
+    line[k] = 0;
+    addmac();
+}
+
+void dodefine() { addmac(); }
+
+void doundef() {
+    char sname[namesize];
+    if (!symname(sname)) {
+        illname();
+    } else if (int mp = findmac(sname)) {
+        delmac(mp);
+    }
+    kill();
+}
+
+// ---------------------------------------------------------------------------
+// #include and #asm
+
+void doinclude() {
+    blanks();
+    if (FILE* fp = fixiname()) {
+        if (inclsp < maxincl) {
+            inclstk[inclsp++] = input2;
+            input2 = fp;
+        } else {
+            std::fclose(fp);
+            error("too many nested includes");
+        }
+    } else {
+        error("Could not open include file");
+    }
+    kill();
+}
+
+// The name is the rest of the line between the opening delimiter and the
+// line's last character, which must be the matching closing one.
+FILE* fixiname() {
+    int open = gch();
+    if (open != '"' && open != '<') return nullptr;
+    char name[linesize];
+    int n = 0;
+    while (ch() && n < linemax) name[n++] = static_cast<char>(gch());
+    name[n] = 0;
+    int close = open == '"' ? '"' : '>';
+    if (n == 0 || name[n - 1] != close) {
+        error("incorrect delimiter");
+        return nullptr;
+    }
+    name[--n] = 0;
+    if (n == 0) return nullptr;  // no file has an empty name
+    if (open == '"') {
+        if (FILE* fp = std::fopen(name, "r")) return fp;
+    }
+    char path[linesize + 16];
+    int len = std::snprintf(path, sizeof path, "%s%s", inclib(), name);
+    if (len < 0 || len >= static_cast<int>(sizeof path)) return nullptr;
+    return std::fopen(path, "r");
+}
+
+// Copies raw lines into the output up to a line beginning with #endasm.
+void doasm() {
+    cmode = 0;
+    for (;;) {
+        finline();
+        if (match("#endasm")) break;
+        if (inputeof) break;
+        outstr(line.data());
+        nl();
+    }
+    kill();
+    cmode = 1;
+}
 
 }  // namespace zarvo

@@ -1,22 +1,387 @@
+// Statements: the dispatcher, blocks with their local declarations, the
+// control-flow statements, switch with its case table.
+//
+// Stack levels: every label is reached at one stack level on every path.
+// A block other than the function body releases its locals at its "}", a
+// return from a nested level releases down to the body's own locals, and
+// a switch table moves the stack to the level of the body's case labels.
 #include "zarvo.h"
 
 namespace zarvo {
 
-int statement([[maybe_unused]] int func) { return {}; }
-void compound([[maybe_unused]] int func) {}
-void stst() {}
-int stdecl() { return {}; }
-int doldcls([[maybe_unused]] int stclass) { return {}; }
-void doif() {}
-void dowhile() {}
-void dodo() {}
-void dofor() {}
-void doreturn() {}
-void dobreak() {}
-void docont() {}
-void doswitch() {}
-void docase() {}
-void dodefault() {}
-void dumpsw([[maybe_unused]] WsEntry* entry) {}
+namespace {
+
+// Values of the func argument of statement() and compound().
+constexpr int blk_inner = 0;   // any nested statement or block
+constexpr int blk_body = 1;    // the function body
+constexpr int blk_branch = 2;  // an if branch: doif releases its locals
+
+// Stack release after a nested statement, as loops and if write it.
+void restore(int savloc, int16_t savstk) {
+    locptr = savloc;
+    stkp = modstk(savstk);
+}
+
+// Pushes a loop-stack entry; returns 1 when it was accepted. A statement
+// whose push was refused pops nothing at its end, so that the entries of
+// the enclosing statements stay in place.
+int pushwhile(const WsEntry* e) {
+    int before = wsptr;
+    addwhile(e);
+    return wsptr > before;
+}
+
+// The entry a switch pushed at index idx, or nullptr when a nested
+// statement has removed or replaced it.
+WsEntry* ownswitch(int idx, int table_lab) {
+    if (idx < 0 || idx >= wsptr) return nullptr;
+    WsEntry* p = &ws[static_cast<size_t>(idx)];
+    if (p->kind != ws_switch || p->body_lab != table_lab) return nullptr;
+    return p;
+}
+
+// Fixes the stack level of a switch's case labels at the first label and
+// rejects a later label at another level; returns 1 when the label is good.
+int caselevel(WsEntry* sw) {
+    if (sw->case_level_set == 0) {
+        sw->case_stkp = stkp;
+        sw->case_level_set = 1;
+        return 1;
+    }
+    if (sw->case_stkp == stkp) return 1;
+    error("case label at wrong stack level");
+    return 0;
+}
+
+}  // namespace
+
+int statement(int func) {
+    if (ch() == 0 && inputeof) return 0;
+    lastst = 0;
+    if (func == blk_body) {
+        bodystkp = stkp;
+        bodylocptr = locptr;
+        if (match("{")) {
+            compound(blk_body);
+            return lastst;
+        }
+        error("function requires compound statement");
+        func = blk_inner;
+    }
+    if (match("{"))
+        compound(func);
+    else
+        stst();
+    return lastst;
+}
+
+void compound(int func) {
+    ++ncmp;
+    int savloc = locptr;
+    int16_t savstk = stkp;
+    int decls = 1;
+    while (!match("}")) {
+        if (inputeof) return;
+        if (decls) {
+            if (!stdecl())
+                decls = 0;
+            else if (func == blk_body) {
+                bodystkp = stkp;
+                bodylocptr = locptr;
+            }
+        } else {
+            stst();
+        }
+    }
+    --ncmp;
+    if (func == blk_inner) {
+        if (stkp != savstk) stkp = modstk(savstk);
+        locptr = savloc;
+    }
+}
+
+void stst() {
+    if (!nestin()) {
+        // The guard has skipped the text up to a ";" or a closer; a stray
+        // ")" or "]" is taken here so that an enclosing block moves on.
+        blanks();
+        if (ch() == ')' || ch() == ']') gch();
+        nestout();
+        return;
+    }
+    if (amatch("if", 2)) {
+        doif();
+        lastst = st_if;
+    } else if (amatch("while", 5)) {
+        dowhile();
+        lastst = st_while;
+    } else if (amatch("switch", 6)) {
+        doswitch();
+        lastst = st_switch;
+    } else if (amatch("do", 2)) {
+        dodo();
+        ns();
+        lastst = st_do;
+    } else if (amatch("for", 3)) {
+        dofor();
+        lastst = st_for;
+    } else if (amatch("return", 6)) {
+        doreturn();
+        ns();
+        lastst = st_return;
+    } else if (amatch("break", 5)) {
+        dobreak();
+        ns();
+        lastst = st_break;
+    } else if (amatch("continue", 8)) {
+        docont();
+        ns();
+        lastst = st_continue;
+    } else if (match(";")) {
+        // empty statement
+    } else if (amatch("case", 4)) {
+        docase();
+        lastst = statement(blk_inner);
+    } else if (amatch("default", 7)) {
+        dodefault();
+        lastst = statement(blk_inner);
+    } else if (match("#asm")) {
+        doasm();
+        lastst = st_asm;
+    } else if (match("{")) {
+        compound(blk_inner);
+    } else {
+        expression(1);
+        ns();
+        lastst = st_expr;
+    }
+    nestout();
+}
+
+int stdecl() {
+    if (amatch("register", 8) || amatch("auto", 4)) {
+        doldcls(stor_auto_keyword);
+        return 1;
+    }
+    if (amatch("static", 6)) {
+        doldcls(stor_local_static);
+        return 1;
+    }
+    return doldcls(stor_auto);
+}
+
+int doldcls(int stclass) {
+    blanks();
+    if (amatch("char", 4))
+        declloc(type_char, stclass);
+    else if (amatch("int", 3) || stclass == stor_local_static || stclass == stor_auto_keyword)
+        declloc(type_int, stclass);
+    else
+        return 0;
+    ns();
+    return 1;
+}
+
+void doif() {
+    int savloc = locptr;
+    int16_t savstk = stkp;
+    int flab1 = getlabel();
+    test(flab1, 0);
+    statement(blk_branch);
+    restore(savloc, savstk);
+    if (!amatch("else", 4)) {
+        gnlabel(flab1);
+        return;
+    }
+    int flab2 = getlabel();
+    jump(flab2);
+    gnlabel(flab1);
+    statement(blk_branch);
+    restore(savloc, savstk);
+    gnlabel(flab2);
+}
+
+void dowhile() {
+    WsEntry e{};
+    e.saved_locptr = locptr;
+    e.saved_stkp = stkp;
+    e.kind = ws_while;
+    e.test_lab = getlabel();
+    e.exit_lab = getlabel();
+    int pushed = pushwhile(&e);
+    gnlabel(e.test_lab);
+    test(e.exit_lab, 0);
+    statement(blk_inner);
+    jump(e.test_lab);
+    gnlabel(e.exit_lab);
+    restore(e.saved_locptr, e.saved_stkp);
+    if (pushed) delwhile();
+}
+
+void dodo() {
+    WsEntry e{};
+    e.saved_locptr = locptr;
+    e.saved_stkp = stkp;
+    e.kind = ws_do;
+    e.body_lab = getlabel();
+    e.test_lab = getlabel();
+    e.exit_lab = getlabel();
+    int pushed = pushwhile(&e);
+    gnlabel(e.body_lab);
+    statement(blk_inner);
+    if (!match("while")) {
+        // The entry stays pushed; its test and exit labels are never written.
+        error("missing while");
+        return;
+    }
+    gnlabel(e.test_lab);
+    test(e.body_lab, 1);
+    gnlabel(e.exit_lab);
+    restore(e.saved_locptr, e.saved_stkp);
+    if (pushed) delwhile();
+}
+
+void dofor() {
+    WsEntry e{};
+    e.saved_locptr = locptr;
+    e.saved_stkp = stkp;
+    e.kind = ws_for;
+    e.test_lab = getlabel();
+    e.incr_lab = getlabel();
+    e.body_lab = getlabel();
+    e.exit_lab = getlabel();
+    int pushed = pushwhile(&e);
+    // Work on the pushed copy so that continue sees the label changes; a
+    // refused push must not change the enclosing entry.
+    WsEntry* p = pushed ? readwhile() : &e;
+    needbrack("(");
+    if (!match(";")) {
+        expression(1);
+        ns();
+    }
+    gnlabel(p->test_lab);
+    int notest = match(";");
+    if (notest) {
+        p->test_lab = p->body_lab;
+    } else {
+        expression(1);
+        testjump(p->body_lab, 1);
+        jump(p->exit_lab);
+        ns();
+    }
+    blanks();
+    if (notest && ch() != ')') jump(p->body_lab);
+    gnlabel(p->incr_lab);
+    if (match(")")) {
+        p->incr_lab = p->test_lab;
+    } else {
+        expression(1);
+        needbrack(")");
+        jump(p->test_lab);
+    }
+    gnlabel(p->body_lab);
+    statement(blk_inner);
+    jump(p->incr_lab);
+    gnlabel(p->exit_lab);
+    restore(e.saved_locptr, e.saved_stkp);
+    if (pushed) delwhile();
+}
+
+void doreturn() {
+    if (!endst()) expression(1);
+    // The common exit releases the body's own locals; deeper ones go here.
+    if (stkp != bodystkp) modstk(bodystkp);
+    jump(fexitlab);
+}
+
+void dobreak() {
+    WsEntry* p = readwhile();
+    if (p == nullptr) return;
+    modstk(p->saved_stkp);
+    jump(p->exit_lab);
+}
+
+void docont() {
+    WsEntry* p = findwhile();
+    if (p == nullptr) return;
+    modstk(p->saved_stkp);
+    jump(p->kind == ws_for ? p->incr_lab : p->test_lab);
+}
+
+void doswitch() {
+    WsEntry e{};
+    e.saved_locptr = locptr;
+    e.saved_stkp = stkp;
+    e.kind = ws_switch;
+    e.test_lab = swstp;
+    e.body_lab = getlabel();
+    e.exit_lab = getlabel();
+    e.incr_lab = e.exit_lab;
+    int idx = wsptr;
+    int pushed = pushwhile(&e);
+    needbrack("(");
+    expression(1);
+    needbrack(")");
+    gjcase(e.body_lab);
+    statement(blk_inner);
+    WsEntry* p = pushed ? ownswitch(idx, e.body_lab) : nullptr;
+    jump(e.exit_lab);
+    if (p != nullptr) {
+        dumpsw(p);
+    } else {
+        // Without its own entry the switch knows none of its cases for sure:
+        // its table only leaves for the exit.
+        gnlabel(e.body_lab);
+        outcase(1, 0, e.exit_lab);
+    }
+    gnlabel(e.exit_lab);
+    restore(e.saved_locptr, e.saved_stkp);
+    swstp = e.test_lab;
+    // Drops the own entry and any entry a broken do left above it.
+    if (p != nullptr) wsptr = idx;
+}
+
+void docase() {
+    WsEntry* sw = readswitch();
+    if (sw == nullptr) {
+        error("no active switch");
+        return;
+    }
+    int16_t val = 0;
+    if (!number(&val) && !pstr(&val)) {
+        error("bad case label");
+        val = 0;
+    }
+    if (caselevel(sw)) addcase(val);
+    if (!match(":")) error("missing colon");
+}
+
+void dodefault() {
+    WsEntry* sw = readswitch();
+    if (sw == nullptr) {
+        error("no active switch");
+        return;
+    }
+    if (caselevel(sw)) {
+        int lab = getlabel();
+        sw->incr_lab = lab;
+        gnlabel(lab);
+    }
+    if (!match(":")) error("missing colon");
+}
+
+// The case table, entered by the jump at the switch's own stack level.
+void dumpsw(WsEntry* entry) {
+    int16_t cur = stkp;
+    stkp = entry->saved_stkp;
+    gnlabel(entry->body_lab);
+    if (entry->case_level_set && entry->case_stkp != stkp) stkp = modstk(entry->case_stkp);
+    for (int j = entry->test_lab; j < swstp; ++j)
+        outcase(0, swstcase[static_cast<size_t>(j)], swstlab[static_cast<size_t>(j)]);
+    if (entry->incr_lab == entry->exit_lab && stkp != entry->saved_stkp)
+        stkp = modstk(entry->saved_stkp);
+    outcase(1, 0, entry->incr_lab);
+    stkp = cur;
+}
 
 }  // namespace zarvo

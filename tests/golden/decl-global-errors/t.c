@@ -1,0 +1,7 @@
+int x, x;
+int neg[-3];
+int [4], w;
+char z, *;
+char memory;
+int f();
+int sz[k];

@@ -1,0 +1,9 @@
+main()
+{
+	int x, x;
+	int *, z;
+	int w, *;
+	char q[-2];
+	x = z;
+	w = q[1];
+}

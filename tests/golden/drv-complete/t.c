@@ -1,0 +1,2 @@
+char c;
+main() { c = 'A'; }

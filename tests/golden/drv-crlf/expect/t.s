@@ -1,0 +1,43 @@
+;Brenlo PIC16C84;
+;	Coder (1.0 2/10/95)
+;	Version 0.002 
+
+;	Front End (PIC Ver 1.0 2/19/95)
+
+	include '16c84.h'
+	
+; **************code segment cseg*******************
+	
+  org _CSEG
+
+;int 9q;
+;    ^
+;******  illegal symbol name  ******
+;int 9q;
+;    ^
+;******  missing semicolon  ******
+;int 9q;
+;    ^
+;******  illegal function or declaration  ******
+;char c;
+;      ^
+;******  missing semicolon  ******
+;char c;
+;      ^
+;******  illegal function or declaration  ******
+	
+
+; **************data segment dseg*******************
+	
+  org _DSEG
+
+a_	ds	1
+b_	ds	3
+c_	ds	1
+
+;5 error(s) in compilation
+;	literal pool:0
+;	global pool:70
+;	Macro pool:51
+	end
+

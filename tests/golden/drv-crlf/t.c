@@ -1,0 +1,4 @@
+int a;
+char b[3];
+int 9q;
+char c;

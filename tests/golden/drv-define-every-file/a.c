@@ -1,0 +1,3 @@
+#undef X
+#define X 3
+char a[X];

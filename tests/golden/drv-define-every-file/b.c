@@ -1,0 +1,2 @@
+char b[X];
+#define X 4

@@ -1,0 +1,2 @@
+char *p;
+main() { p = "Hi"; p = ""; }

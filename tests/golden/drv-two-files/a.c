@@ -1,0 +1,4 @@
+#define N 5
+int x;
+/*$-C*/
+char y[N];

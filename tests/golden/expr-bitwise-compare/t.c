@@ -1,0 +1,15 @@
+char a, b, c;
+int i, j;
+char *p;
+int *q, *r;
+main()
+{
+	a = b | c;
+	a = b ^ c;
+	a = b & c;
+	a = b == c;
+	a = b != c;
+	a = i < j;
+	a = p < b;
+	a = q >= r;
+}

@@ -1,0 +1,13 @@
+char a, b, c;
+main()
+{
+	a = b >> c;
+	a = b << c;
+	a = b + c;
+	a = b - c;
+	a = a - b - c;
+	a = b * c;
+	a = b / c;
+	a = b % c;
+	a = b + c * a;
+}

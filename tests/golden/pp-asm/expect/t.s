@@ -1,0 +1,35 @@
+;Brenlo PIC16C84;
+;	Coder (1.0 2/10/95)
+;	Version 0.002 
+
+;	Front End (PIC Ver 1.0 2/19/95)
+
+	include '16c84.h'
+	
+; **************code segment cseg*******************
+	
+  org _CSEG
+
+;char a;
+;#asm ignored
+	movlw	5	; load /* not a comment */
+  label:
+	nop
+;char b;
+;#asm
+unterminated	block
+	
+
+; **************data segment dseg*******************
+	
+  org _DSEG
+
+a_	ds	1
+b_	ds	1
+
+;0 error(s) in compilation
+;	literal pool:0
+;	global pool:56
+;	Macro pool:51
+	end
+

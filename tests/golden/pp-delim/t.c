@@ -1,0 +1,9 @@
+#include "defs.h" 
+#include defs.h
+#include "
+#include <
+#include <defs.h"
+#include "nowhere.h"
+#include "an-include-name-much-longer-than-nineteen-characters.h"
+#include "defs.h"
+char x[N];

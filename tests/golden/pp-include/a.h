@@ -1,0 +1,3 @@
+char a1;
+#include "b.h"
+char a2;

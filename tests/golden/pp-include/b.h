@@ -1,0 +1,3 @@
+char b1;
+  #include "c.h"
+char b2;

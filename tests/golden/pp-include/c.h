@@ -1,0 +1,3 @@
+char c1;
+#include "d.h"
+char c2;

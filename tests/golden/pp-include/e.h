@@ -1,0 +1,2 @@
+#define E 2
+char e1[E];

@@ -1,0 +1,6 @@
+char g;
+main()
+{
+	int a;
+	while (g) {
+		g = 1;

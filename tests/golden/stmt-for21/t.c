@@ -1,0 +1,5 @@
+char i;
+main()
+{
+	for (i = 0; i < 5; i++) ;
+}

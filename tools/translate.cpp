@@ -1,0 +1,580 @@
+// Translator from the compiler's assembler dialect to gpasm source.
+//
+// One pass over the lines. Segment openings are switches (code and data
+// both continue where they left off), storage lines become cblock
+// continuations, library includes are only noted and placed once after all
+// code, and the call lines feed a static check of the hardware-stack depth.
+#include "translate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace zarvo {
+
+namespace {
+
+constexpr AsTarget targets[] = {
+    {"16c84", "target-16c84.inc"},
+    {"16f84", "target-16f84.inc"},
+    {"16f628a", "target-16f628a.inc"},
+};
+
+constexpr int hwstack = 8;       // levels of the hardware stack
+constexpr int reachslots = 256;  // string slots an 8-bit offset reaches
+
+// Mid-range mnemonics accepted unchanged from inline assembler (call is
+// shared with the dialect and handled there).
+constexpr const char* picops[] = {
+    "addwf", "andwf", "clrf",  "clrw",  "comf",   "decf",   "decfsz", "incf",
+    "incfsz", "iorwf", "movf", "movwf", "nop",    "rlf",    "rrf",    "subwf",
+    "swapf", "xorwf", "bcf",   "bsf",   "btfsc",  "btfss",  "addlw",  "andlw",
+    "clrwdt", "goto", "iorlw", "movlw", "retfie", "retlw",  "return", "sleep",
+    "sublw", "xorlw", "option", "tris",
+};
+
+enum class Seg { none, code, data };
+
+struct Call {
+    std::string callee;
+    int line;
+};
+
+struct State {
+    const std::string* file;
+    const AsOptions* opt;
+    Translation* out;
+    FILE* diag;
+    int line = 0;
+    Seg seg = Seg::none;
+    std::string pending;      // data label waiting for its ds
+    int pendingline = 0;
+    int procincl = 0;         // processor includes seen
+    bool needm = false, needs = false, needg = false;
+    bool ended = false;
+    int slots = 0;
+    int tables = 0;
+    std::string func;         // function whose body is being read
+    std::map<std::string, std::vector<Call>> calls;
+    std::map<std::string, int> funcline;
+};
+
+void report(State& st, int line, const char* kind, const std::string& msg) {
+    std::fprintf(st.diag, "%s:%d: %s: %s\n", st.file->c_str(), line, kind, msg.c_str());
+}
+void error(State& st, const std::string& msg) {
+    report(st, st.line, "error", msg);
+    ++st.out->errors;
+}
+void warning(State& st, const std::string& msg) {
+    report(st, st.line, "warning", msg);
+    ++st.out->warnings;
+}
+
+// Writes one gpasm line, tagged with the dialect line it came from.
+void emit(State& st, const std::string& s) {
+    st.out->text += s;
+    if (st.line > 0) st.out->text += "\t; " + std::to_string(st.line);
+    st.out->text += '\n';
+    st.out->srcline.push_back(st.line);
+}
+
+std::string hex(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "0x%02X", v & 0xFF);
+    return buf;
+}
+
+bool isnamech(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool isident(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    return std::all_of(s.begin(), s.end(), isnamech);
+}
+
+// Generated label: "_", decimal digits, "_".
+bool isgenlabel(const std::string& s) {
+    if (s.size() < 3 || s.front() != '_' || s.back() != '_') return false;
+    return std::all_of(s.begin() + 1, s.end() - 1,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool isglobal(const std::string& s) { return isident(s) && s.back() == '_'; }
+
+// A code label that starts a C function.
+bool isfunction(const std::string& s) {
+    return isglobal(s) && !isgenlabel(s) && s != "_string_table_";
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::vector<std::string> operands(const std::string& s) {
+    std::vector<std::string> ops;
+    if (trim(s).empty()) return ops;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = s.find(',', start);
+        ops.push_back(trim(s.substr(start, comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return ops;
+}
+
+// Decimal with an optional "-", -32768..32767. Stores the low byte.
+bool number(State& st, const std::string& s, int& byte) {
+    size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    if (i == s.size() || s.size() - i > 5) return false;
+    for (size_t k = i; k < s.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(s[k]))) return false;
+    long v = std::stol(s);
+    if (v < -32768 || v > 32767) return false;
+    byte = static_cast<int>(v & 0xFF);
+    if (v < -128 || v > 255)
+        warning(st, "constant " + s + " does not fit a byte; its low byte " +
+                        std::to_string(byte) + " is used");
+    return true;
+}
+
+// A literal operand "#n" or "#name"; gives the gpasm literal text.
+bool immediate(State& st, const std::string& op, std::string& lit) {
+    if (op.size() < 2 || op[0] != '#') return false;
+    std::string v = trim(op.substr(1));
+    int byte;
+    if (isident(v)) {
+        lit = "LOW(" + v + ")";
+        return true;
+    }
+    if (!number(st, v, byte)) return false;
+    lit = hex(byte);
+    return true;
+}
+
+// A file register of the register forms: the run-time registers or a
+// global name (names end in "_", which no processor name does).
+bool isreg(const std::string& op) {
+    return op == "_primary" || op == "_secondary" || op == "_stackptr" || isglobal(op);
+}
+
+void badoperand(State& st, const std::string& mnem, const std::string& ops) {
+    error(st, "bad operand for " + mnem + ": '" + trim(ops) + "'");
+}
+
+// Checked build: the stack top must stay at or above the data end.
+void floorcheck(State& st) {
+    emit(st, "\tmovlw\t__rt_data_end");
+    emit(st, "\tsubwf\t_stackptr,W");
+    emit(st, "\tbtfss\tSTATUS,C");
+    emit(st, "\tgoto\t__rt_fault");
+}
+
+// mov, add, sub, and, or, xor: "op dst, src".
+void regform(State& st, const std::string& mnem, const std::string& rest) {
+    static const std::map<std::string, std::pair<const char*, const char*>> ops = {
+        {"add", {"addwf", "addlw"}}, {"sub", {"subwf", "sublw"}}, {"and", {"andwf", "andlw"}},
+        {"or", {"iorwf", "iorlw"}},  {"xor", {"xorwf", "xorlw"}},
+    };
+    auto o = operands(rest);
+    std::string lit;
+    if (o.size() != 2) return badoperand(st, mnem, rest);
+    const std::string &dst = o[0], &src = o[1];
+    if (mnem == "mov") {
+        if (dst == "W" && isreg(src)) return emit(st, "\tmovf\t" + src + ",W");
+        if (dst == "W" && immediate(st, src, lit)) return emit(st, "\tmovlw\t" + lit);
+        if (!isreg(dst)) return badoperand(st, mnem, rest);
+        if (isreg(src)) emit(st, "\tmovf\t" + src + ",W");
+        else if (immediate(st, src, lit)) emit(st, "\tmovlw\t" + lit);
+        else if (src != "W") return badoperand(st, mnem, rest);
+        return emit(st, "\tmovwf\t" + dst);
+    }
+    const auto& [fop, lop] = ops.at(mnem);
+    if (dst == "W") {
+        if (isreg(src)) {
+            emit(st, std::string("\t") + fop + "\t" + src + ",W");
+            if (mnem == "sub") emit(st, "\tsublw\t0x00");  // subwf gave src - W
+            return;
+        }
+        if (!immediate(st, src, lit)) return badoperand(st, mnem, rest);
+        if (mnem == "sub") return emit(st, "\taddlw\t(0x100-" + lit + ")&0xFF");
+        return emit(st, std::string("\t") + lop + "\t" + lit);
+    }
+    if (!isreg(dst)) return badoperand(st, mnem, rest);
+    if (isreg(src)) emit(st, "\tmovf\t" + src + ",W");
+    else if (immediate(st, src, lit)) emit(st, "\tmovlw\t" + lit);
+    else if (src != "W") return badoperand(st, mnem, rest);
+    emit(st, std::string("\t") + fop + "\t" + dst + ",F");
+    if (mnem == "sub" && dst == "_stackptr" && st.opt->checked) floorcheck(st);
+}
+
+// inc, dec, neg, not on any file register.
+void unary(State& st, const std::string& mnem, const std::string& rest) {
+    auto o = operands(rest);
+    if (o.size() != 1 || !isident(o[0]) || o[0] == "W") return badoperand(st, mnem, rest);
+    const std::string& r = o[0];
+    if (mnem == "inc") return emit(st, "\tincf\t" + r + ",F");
+    if (mnem == "dec") return emit(st, "\tdecf\t" + r + ",F");
+    emit(st, "\tcomf\t" + r + ",F");
+    if (mnem == "neg") emit(st, "\tincf\t" + r + ",F");
+}
+
+// The string table's computed jump: correct at any address and across
+// 256-word pages; the offset in W is 0..255.
+void computedjump(State& st) {
+    std::string t = "__t_tab" + std::to_string(st.tables++);
+    emit(st, "\taddlw\tLOW(" + t + ")");
+    emit(st, "\tmovwf\t__rt_t0");
+    emit(st, "\tmovlw\tHIGH(" + t + ")");
+    emit(st, "\tbtfsc\tSTATUS,C");
+    emit(st, "\taddlw\t0x01");
+    emit(st, "\tmovwf\tPCLATH");
+    emit(st, "\tmovf\t__rt_t0,W");
+    emit(st, "\tmovwf\tPCL");
+    emit(st, t);
+}
+
+void slot(State& st, int c) {
+    emit(st, "\tretlw\t" + hex(c));
+    ++st.slots;
+}
+
+// retw 'chars' or retw N; `rest` is the raw text after the mnemonic.
+void retw(State& st, const std::string& rest) {
+    std::string r = trim(rest);
+    std::string tail;
+    if (!r.empty() && r[0] == '\'') {
+        size_t close = r.find('\'', 1);
+        if (close == std::string::npos) return error(st, "unterminated string in retw");
+        for (size_t k = 1; k < close; ++k) slot(st, static_cast<unsigned char>(r[k]));
+        tail = trim(r.substr(close + 1));
+    } else {
+        size_t semi = r.find(';');
+        std::string n = trim(r.substr(0, semi));
+        int byte;
+        if (!number(st, n, byte)) return badoperand(st, "retw", rest);
+        slot(st, byte);
+    }
+    if (!tail.empty() && tail[0] != ';') badoperand(st, "retw", rest);
+}
+
+std::string unquote(const std::string& s) {
+    if (s.size() >= 2 && (s[0] == '\'' || s[0] == '"') && s.back() == s[0])
+        return s.substr(1, s.size() - 2);
+    return "";
+}
+
+void prologue(State& st) {
+    const AsTarget* t = findtarget(st.opt->target);
+    emit(st, "\tradix\tdec");
+    emit(st, std::string("__RT_CHECKED\tequ\t") + (st.opt->checked ? "1" : "0"));
+    emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
+    emit(st, std::string("\tinclude\t\"") + t->file + "\"");
+    emit(st, "\tinclude\t\"16c84.h\"");
+}
+
+void include(State& st, const std::string& rest) {
+    std::string name = unquote(trim(rest));
+    if (name == "16c84.h") {
+        if (st.procincl++) return error(st, "second processor include");
+        if (st.seg != Seg::none) return error(st, "processor include after the first segment");
+        return prologue(st);
+    }
+    if (name == "mlibpic.h") st.needm = true;
+    else if (name == "slibpic.h") st.needs = true;
+    else if (name == "glibpic.h") st.needg = true;
+    else error(st, "unknown include " + trim(rest));
+}
+
+void dangling(State& st) {
+    if (st.pending.empty()) return;
+    report(st, st.pendingline, "error", "data label " + st.pending + " has no ds");
+    ++st.out->errors;
+    st.pending.clear();
+}
+
+void org(State& st, const std::string& rest) {
+    std::string s = trim(rest);
+    dangling(st);
+    if (s == "_CSEG") st.seg = Seg::code;
+    else if (s == "_DSEG") st.seg = Seg::data;
+    else error(st, "unknown segment '" + s + "'");
+}
+
+void ds(State& st, const std::string& rest) {
+    if (st.seg != Seg::data) return error(st, "ds outside the data segment");
+    if (st.pending.empty()) return error(st, "ds without a label");
+    std::string n = trim(rest);
+    bool ok = !n.empty() && n.size() <= 5 &&
+              std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (!ok) return badoperand(st, "ds", rest);
+    int size = std::stoi(n);
+    if (size == 0) warning(st, "ds 0: " + st.pending + " shares its address with the next object");
+    emit(st, "\tcblock");
+    emit(st, "\t" + st.pending + ":" + std::to_string(size));
+    emit(st, "\tendc");
+    st.out->data.push_back({st.pending, size, isgenlabel(st.pending)});
+    st.pending.clear();
+}
+
+void end(State& st) {
+    dangling(st);
+    st.ended = true;
+    st.out->endline = st.line;
+    if (st.needm) emit(st, "\tinclude\t\"mlibpic.h\"");
+    if (st.needs) emit(st, "\tinclude\t\"slibpic.h\"");
+    if (st.needg) emit(st, "\tinclude\t\"glibpic.h\"");
+    emit(st, "\tinclude\t\"rt-end.inc\"");
+    emit(st, "\tend");
+}
+
+void branch(State& st, const std::string& mnem, const std::string& rest) {
+    auto o = operands(rest);
+    if (mnem == "jmp" && o.size() == 1 && o[0] == "PC+W") return computedjump(st);
+    if (o.size() != 1 || !isident(o[0])) return badoperand(st, mnem, rest);
+    if (mnem == "jz") emit(st, "\tbtfsc\tSTATUS,Z");
+    if (mnem == "jnz") emit(st, "\tbtfss\tSTATUS,Z");
+    emit(st, "\tgoto\t" + o[0]);
+}
+
+void cje(State& st, const std::string& rest) {
+    auto o = operands(rest);
+    std::string lit;
+    if (o.size() != 3 || !isreg(o[0]) || !immediate(st, o[1], lit) || !isident(o[2]))
+        return badoperand(st, "cje", rest);
+    emit(st, "\tmovlw\t" + lit);
+    emit(st, "\txorwf\t" + o[0] + ",W");
+    emit(st, "\tbtfsc\tSTATUS,Z");
+    emit(st, "\tgoto\t" + o[2]);
+}
+
+void call(State& st, const std::string& rest) {
+    auto o = operands(rest);
+    if (o.size() != 1 || !isident(o[0])) return badoperand(st, "call", rest);
+    if (!st.func.empty()) st.calls[st.func].push_back({o[0], st.line});
+    emit(st, "\tcall\t" + o[0]);
+}
+
+bool ispicop(const std::string& m) {
+    std::string l = lower(m);
+    for (const char* p : picops)
+        if (l == p) return true;
+    return false;
+}
+
+// One instruction: `text` starts at its mnemonic.
+void instruction(State& st, const std::string& text) {
+    size_t n = 0;
+    while (n < text.size() && !std::isspace(static_cast<unsigned char>(text[n]))) ++n;
+    std::string mnem = text.substr(0, n);
+    std::string raw = text.substr(n);
+    if (mnem == "retw") {
+        if (st.seg != Seg::code) return error(st, "instruction in the data segment");
+        return retw(st, raw);
+    }
+    std::string rest = raw.substr(0, raw.find(';'));
+    if (mnem == "include") return include(st, rest);
+    if (mnem == "org") return org(st, rest);
+    if (mnem == "end") return end(st);
+    if (mnem == "ds") return ds(st, rest);
+    if (mnem == "db" || mnem == "dw") return error(st, mnem + " is not supported");
+    if (st.seg == Seg::data) return error(st, "instruction in the data segment");
+    if (st.seg == Seg::none) return error(st, "instruction before the first segment");
+    if (mnem == "mov" || mnem == "add" || mnem == "sub" || mnem == "and" || mnem == "or" ||
+        mnem == "xor")
+        return regform(st, mnem, rest);
+    if (mnem == "inc" || mnem == "dec" || mnem == "neg" || mnem == "not") return unary(st, mnem, rest);
+    if (mnem == "jmp" || mnem == "jz" || mnem == "jnz") return branch(st, mnem, rest);
+    if (mnem == "cje") return cje(st, rest);
+    if (mnem == "call") return call(st, rest);
+    if (mnem == "ret") return emit(st, "\treturn");
+    if (ispicop(mnem)) {
+        warning(st, "native PIC16 line passed through: " + trim(text));
+        return emit(st, "\t" + trim(text));
+    }
+    error(st, "unknown instruction '" + mnem + "'");
+}
+
+void label(State& st, const std::string& name) {
+    if (st.seg == Seg::none) return error(st, "label " + name + " before the first segment");
+    if (st.seg == Seg::data) {
+        dangling(st);
+        st.pending = name;
+        st.pendingline = st.line;
+        return;
+    }
+    if (isfunction(name)) {
+        st.func = name;
+        st.funcline.emplace(name, st.line);
+    }
+    emit(st, name);
+}
+
+// ";N error(s) in compilation" with N > 0 refuses the whole file.
+void summary(State& st, const std::string& comment) {
+    static const char tail[] = " error(s) in compilation";
+    std::string s = trim(comment.substr(1));
+    size_t n = 0;
+    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n]))) ++n;
+    if (n == 0 || n > 6 || s.substr(n) != tail) return;
+    int count = std::stoi(s.substr(0, n));
+    if (count > 0)
+        error(st, "the compiler reported " + std::to_string(count) +
+                      " error(s); its output is incomplete");
+}
+
+void oneline(State& st, const std::string& l) {
+    if (l == "FATAL ERROR in code generation")
+        return error(st, "code generation failed here (the compiler's failure mark)");
+    std::string t = trim(l);
+    if (t.empty()) return;
+    if (t[0] == ';') return summary(st, t);
+    if (isnamech(l[0])) {
+        size_t n = 0;
+        while (n < l.size() && isnamech(l[n])) ++n;
+        std::string name = l.substr(0, n);
+        std::string rest = l.substr(n);
+        if (!isident(name) || (!rest.empty() && rest[0] != ';' && rest[0] != ' ' && rest[0] != '\t'))
+            return error(st, "unknown line form");
+        label(st, name);
+        std::string ins = trim(rest);
+        if (!ins.empty() && ins[0] != ';') instruction(st, ins);
+        return;
+    }
+    if (l[0] == ' ' || l[0] == '\t') return instruction(st, t);
+    error(st, "unknown line form");
+}
+
+// Hardware-stack levels used from a call of `f` down: its own level plus
+// the deepest call it makes. A routine (anything that is not a function of
+// this file) takes one level. `chain` receives the deepest path.
+int levels(State& st, const std::string& f, std::set<std::string>& active,
+           std::map<std::string, std::pair<int, std::vector<std::string>>>& memo,
+           std::vector<std::string>& chain) {
+    if (!st.funcline.count(f)) {
+        chain = {f};
+        return 1;
+    }
+    if (auto m = memo.find(f); m != memo.end()) {
+        chain = m->second.second;
+        return m->second.first;
+    }
+    active.insert(f);
+    int best = 0;
+    std::vector<std::string> bestchain;
+    for (const Call& c : st.calls[f]) {
+        std::vector<std::string> sub;
+        int d;
+        if (active.count(c.callee)) {
+            st.line = c.line;
+            warning(st, "recursion: " + f + " calls " + c.callee +
+                            " again; the call depth is not known statically");
+            d = 1;
+            sub = {c.callee};
+        } else {
+            d = levels(st, c.callee, active, memo, sub);
+        }
+        if (d > best) {
+            best = d;
+            bestchain = sub;
+        }
+    }
+    active.erase(f);
+    chain = {f};
+    chain.insert(chain.end(), bestchain.begin(), bestchain.end());
+    memo[f] = {best + 1, chain};
+    return best + 1;
+}
+
+// The startup's call of main takes the first level.
+void depthcheck(State& st) {
+    if (!st.funcline.count("main_")) return;
+    std::set<std::string> active;
+    std::map<std::string, std::pair<int, std::vector<std::string>>> memo;
+    std::vector<std::string> chain;
+    int d = levels(st, "main_", active, memo, chain);
+    if (d <= hwstack) return;
+    std::string path = "startup";
+    for (const auto& f : chain) path += " -> " + f;
+    st.line = st.funcline["main_"];
+    error(st, "call depth " + std::to_string(d) + " exceeds the hardware stack of " +
+                  std::to_string(hwstack) + " levels: " + path);
+}
+
+// Splits into lines; CR LF is decided once from the first line.
+std::vector<std::string> splitlines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t firstnl = text.find('\n');
+    bool crlf = firstnl != std::string::npos && firstnl > 0 && text[firstnl - 1] == '\r';
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string l = text.substr(start, nl - start);
+        if (crlf && !l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+const AsTarget* findtarget(const std::string& name) {
+    for (const AsTarget& t : targets)
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+std::string targetnames() {
+    std::string s;
+    for (const AsTarget& t : targets) s += (s.empty() ? "" : "|") + std::string(t.name);
+    return s;
+}
+
+bool translate(const std::string& file, const std::string& text, const AsOptions& opt,
+               Translation& out, FILE* diag) {
+    out = Translation{};
+    State st;
+    st.file = &file;
+    st.opt = &opt;
+    st.out = &out;
+    st.diag = diag;
+    emit(st, "; gpasm source written by zarvo-as from " + file + " for the " + opt.target +
+                 (opt.checked ? " (checked build)" : ""));
+    auto lines = splitlines(text);
+    for (size_t i = 0; i < lines.size() && !st.ended; ++i) {
+        st.line = static_cast<int>(i) + 1;
+        oneline(st, lines[i]);
+    }
+    int last = static_cast<int>(lines.size());
+    st.line = std::max(last, 1);
+    if (!st.procincl) {
+        st.line = 1;
+        error(st, "missing include '16c84.h'");
+    }
+    if (!st.ended) {
+        st.line = std::max(last, 1);
+        dangling(st);
+        error(st, "missing end");
+    }
+    if (st.slots > reachslots) {
+        st.line = out.endline;
+        warning(st, "string table has " + std::to_string(st.slots) + " slots; only the first " +
+                        std::to_string(reachslots) + " are reachable");
+    }
+    depthcheck(st);
+    return out.errors == 0;
+}
+
+}  // namespace zarvo

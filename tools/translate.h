@@ -1,0 +1,51 @@
+// Translator from the compiler's assembler dialect to gpasm source.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace zarvo {
+
+// One row of the target table; the run-time file names the processor,
+// its configuration word and its RAM and program-memory bounds.
+struct AsTarget {
+    const char* name;   // option value of -p
+    const char* file;   // target file in the run-time directory
+};
+
+// Returns the row for `name`, or nullptr for an unknown target.
+const AsTarget* findtarget(const std::string& name);
+// The accepted target names, for usage lines: "16c84|16f84|16f628a".
+std::string targetnames();
+
+struct AsOptions {
+    std::string target = "16c84";
+    bool checked = false;   // software-stack floor checks
+    int minstack = 4;       // stack bytes the data must leave free
+};
+
+// One storage line of the program: a global (name ends in "_") or a
+// local static (generated label _N_), in allocation order.
+struct DataItem {
+    std::string name;
+    int size;
+    bool localstatic;
+};
+
+struct Translation {
+    std::string text;                 // gpasm source
+    std::vector<DataItem> data;       // data map
+    std::vector<int> srcline;         // per output line (0-based): dialect line, 0 for none
+    int errors = 0;
+    int warnings = 0;
+    int endline = 0;                  // dialect line of `end`
+};
+
+// Translates `text`, the contents of the dialect file `file`. Writes every
+// diagnostic as "file:line: error: ..." or "...: warning: ..." to `diag`.
+// Returns true when there were no errors.
+bool translate(const std::string& file, const std::string& text,
+               const AsOptions& opt, Translation& out, FILE* diag);
+
+}  // namespace zarvo
