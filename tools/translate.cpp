@@ -312,12 +312,16 @@ void org(State& st, const std::string& rest) {
 }
 
 void ds(State& st, const std::string& rest) {
-    if (st.seg != Seg::data) return error(st, "ds outside the data segment");
+    if (st.seg == Seg::code) return error(st, "ds in the code segment");
+    if (st.seg == Seg::none) return error(st, "ds before the first segment");
     if (st.pending.empty()) return error(st, "ds without a label");
     std::string n = trim(rest);
     bool ok = !n.empty() && n.size() <= 5 &&
               std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-    if (!ok) return badoperand(st, "ds", rest);
+    if (!ok) {
+        st.pending.clear();
+        return badoperand(st, "ds", rest);
+    }
     int size = std::stoi(n);
     if (size == 0) warning(st, "ds 0: " + st.pending + " shares its address with the next object");
     emit(st, "\tcblock");
@@ -399,7 +403,7 @@ void instruction(State& st, const std::string& text) {
     if (mnem == "call") return call(st, rest);
     if (mnem == "ret") return emit(st, "\treturn");
     if (ispicop(mnem)) {
-        warning(st, "native PIC16 line passed through: " + trim(text));
+        warning(st, "native PIC16 line passed through: " + trim(text.substr(0, text.find(';'))));
         return emit(st, "\t" + trim(text));
     }
     error(st, "unknown instruction '" + mnem + "'");

@@ -137,8 +137,10 @@ void declglb(int typ, int stor) {
     }
 }
 
+namespace {
+
 // Size in units of one local declarator; sets id for brackets.
-static int localsize(int typ, int& id) {
+int localsize(int typ, int& id) {
     if (!match("[")) return (typ == type_char && id != id_pointer) ? 1 : intsize();
     int k = needsub();
     if (k == 0) {
@@ -148,6 +150,8 @@ static int localsize(int typ, int& id) {
     id = id_array;
     return typ == type_int ? k * intsize() : k;
 }
+
+}  // namespace
 
 // Local declarators at the head of a block: stack locals get one stack
 // adjustment each, local statics their storage at once.

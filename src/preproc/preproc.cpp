@@ -39,8 +39,10 @@ void keepquoted(int delim, const char* msg) {
 // Skips a comment, which may run over several raw lines, acting on the
 // listing switches ($C, $-C) found inside it. Nothing is kept.
 void skipcomment() {
-    inchar();
-    inchar();
+    // The opening "/*" is on the current line: take it even at the end of
+    // input, where inchar takes nothing, or the comment would be met again.
+    gch();
+    gch();
     for (;;) {
         if (ch() == '*' && nch() == '/') break;
         if (ch() == '$') {
@@ -160,7 +162,7 @@ void doifdef(int ifdef) {
 void noiferr() { error("no matching #if..."); }
 
 int cpp() {
-    if (cmode == 0 || line[0] == '#') return 0;
+    if (cmode == 0 || (line[0] & 127) == '#') return 0;
     lptr = mptr = 0;
     int replaced = 0;
     while (ch()) {

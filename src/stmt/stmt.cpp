@@ -31,6 +31,33 @@ int pushwhile(const WsEntry* e) {
     return wsptr > before;
 }
 
+// Skips the text of a statement that is nested too deep: up to and
+// including its ";" or the "}" of a block it opened, stopping before a "}"
+// that closes an enclosing block so that the block structure is kept.
+void skipstmt() {
+    int depth = 0;
+    for (;;) {
+        blanks();
+        int c = ch();
+        if (c == 0 || (depth == 0 && c == '}')) return;
+        gch();
+        if (c == '"' || c == '\'') {
+            while (ch() != 0 && ch() != c) {
+                if (ch() == '\\' && nch() != 0) gch();
+                gch();
+            }
+            if (ch() == c) gch();
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (depth > 0) --depth;
+            if (depth == 0 && c == '}') return;
+        } else if (depth == 0 && c == ';') {
+            return;
+        }
+    }
+}
+
 // The entry a switch pushed at index idx, or nullptr when a nested
 // statement has removed or replaced it.
 WsEntry* ownswitch(int idx, int table_lab) {
@@ -101,11 +128,12 @@ void compound(int func) {
 }
 
 void stst() {
+    blanks();
+    // While an overflow is being unwound the guard takes only a ";" it
+    // stands on; otherwise the rest of the statement is skipped here.
+    int quiet = nestfull && ch() == ';';
     if (!nestin()) {
-        // The guard has skipped the text up to a ";" or a closer; a stray
-        // ")" or "]" is taken here so that an enclosing block moves on.
-        blanks();
-        if (ch() == ')' || ch() == ']') gch();
+        if (!quiet) skipstmt();
         nestout();
         return;
     }

@@ -8,7 +8,7 @@
 # With --bless the results are written into expect/ instead of compared.
 set -u
 tool=$1
-dir=$2
+dir=$(cd "$2" && pwd)
 bless=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,0 +1,8 @@
+	include '16c84.h'
+  org _CSEG
+main_
+	sub _stackptr, #2
+	add _stackptr, #2
+	ret
+  org _DSEG
+	end

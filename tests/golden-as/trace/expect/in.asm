@@ -1,0 +1,25 @@
+; gpasm source written by zarvo-as from in.s for the 16c84
+	radix	dec	; 3
+__RT_CHECKED	equ	0	; 3
+__RT_MIN_STACK	equ	4	; 3
+	include	"target-16c84.inc"	; 3
+	include	"16c84.h"	; 3
+main_	; 7
+	cblock	; 21
+	_2_:1	; 21
+	endc	; 21
+	movlw	LOW(_2_)	; 30
+	movwf	_primary	; 30
+	call	_push_	; 33
+	movlw	0x03	; 34
+	movwf	_primary	; 34
+	call	_pop_	; 36
+	call	_sub_	; 37
+_1_	; 38
+	return	; 39
+	cblock	; 43
+	x_:1	; 43
+	endc	; 43
+	include	"slibpic.h"	; 44
+	include	"rt-end.inc"	; 44
+	end	; 44

@@ -1,0 +1,5 @@
+char a, b;
+main() {
+	if (a < b) a = a >> b;
+	a = a * b;
+}

@@ -1,0 +1,4 @@
+char a;
+main() {
+	a = !a;
+}

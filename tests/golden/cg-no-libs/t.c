@@ -1,0 +1,4 @@
+char a, b;
+main() {
+	a = a + b | ~a & -b ^ 1;
+}

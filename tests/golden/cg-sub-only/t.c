@@ -1,0 +1,5 @@
+char a, b;
+main() {
+	a = a - b;
+	a = a + b;
+}

@@ -1,0 +1,41 @@
+;Brenlo PIC16C84;
+;	Coder (1.0 2/10/95)
+;	Version 0.002 
+
+;	Front End (PIC Ver 1.0 2/19/95)
+
+	include '16c84.h'
+	
+; **************code segment cseg*******************
+	
+  org _CSEG
+
+;123 abc;
+;^
+;******  illegal function or declaration  ******
+	
+
+; Begin Function 
+
+	
+
+main_
+	mov _primary, #1
+;FYI: WARNING: only char ptrs are allowed
+	mov a_	, _primary
+_2_
+	ret
+	
+
+; **************data segment dseg*******************
+	
+  org _DSEG
+
+a_	ds	1
+
+;1 error(s) in compilation
+;	literal pool:0
+;	global pool:56
+;	Macro pool:51
+	end
+

@@ -1,0 +1,5 @@
+main()
+{
+	int a;
+	static char b[2];
+}

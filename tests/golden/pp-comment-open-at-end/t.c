@@ -1,0 +1,3 @@
+int x;
+int y; /* never closed
+int z;

@@ -1,0 +1,13 @@
+char g;
+main()
+{
+	if (g) {
+		int a;
+	}
+	{
+		g = 1;
+	}
+	{
+		int b;
+	}
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs one program in the simulator and checks its results:
+#   run-prog.sh ZARVO_RUN FILE.c|FILE.s
+#   run-prog.sh ZARVO_RUN --gen GENERATOR ARG [EXT]
+#       (the program is written by GENERATOR ARG; EXT is s (default) or c)
+#
+# The program states what it expects in comment lines:
+#   expect: NAME = V1 V2 ...   a line zarvo-run must print (globals, result, ...)
+#   target: 16f84              the target, when the 16c84 is too small
+# Unless an expect line says otherwise, the run must stop at the halt
+# ("stop: halt") with the stack balanced ("stack: balanced").
+# Exits 77 (skipped) when gputils or gpsim are not installed.
+set -u
+run=$1; shift
+for tool in gpasm gpsim; do
+  if ! command -v $tool >/dev/null; then
+    echo "SKIP: $tool not installed (apt-get install gputils gpsim)"
+    exit 77
+  fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ "$1" = --gen ]; then
+  prog=$work/$3.${4:-s}
+  "$2" "$3" >"$prog" || { echo "generator failed"; exit 1; }
+else
+  prog=$work/$(basename "$1")
+  cp "$1" "$prog"
+fi
+directive() {  # prints the text after "$1:" on each line that has it
+  sed -n "s/.*$1:[[:space:]]*\\(.*\\)/\\1/p" "$prog" | sed 's/[[:space:]]*\*\/.*$//; s/[[:space:]]*$//'
+}
+target=$(directive target | head -1)
+expect=$(directive expect)
+grep -q '^stop:' <<<"$expect" || expect=$'stop: halt\n'"$expect"
+grep -q '^stack:' <<<"$expect" || expect=$'stack: balanced\n'"$expect"
+cd "$work" || exit 2
+"$run" ${target:+-p "$target"} "$(basename "$prog")" >out.txt 2>err.txt
+rc=$?
+fail=0
+while IFS= read -r want; do
+  [ -z "$want" ] && continue
+  if ! grep -qxF -- "$want" out.txt; then
+    echo "expected: $want"
+    key=${want%%[=:]*}
+    got=$(grep -F -- "$key" out.txt | head -1)
+    echo "     got: ${got:-(nothing)}"
+    fail=1
+  fi
+done <<<"$expect"
+if [ $fail -ne 0 ]; then
+  echo "--- zarvo-run (status $rc):"; cat out.txt; head -30 err.txt
+fi
+exit $fail
