@@ -39,7 +39,10 @@ constexpr int wsmax = 14;       // nested loops and switches
 constexpr int swstsz = 100;     // open case labels
 constexpr int maxincl = 3;      // open include files
 
-constexpr int nestmax = 200;    // nesting of statements and expressions
+// Nesting of statements and expressions. The heaviest level (a call or a
+// parenthesis, about 17 parser frames) makes 200 levels take some 420 KiB
+// of stack in the sanitizer build, well within a 1 MiB stack.
+constexpr int nestmax = 200;
 
 // ---------------------------------------------------------------------------
 // Codes
@@ -105,6 +108,8 @@ constexpr int16_t wrap16(int v) {
 // Symbol entry. `value` reads back as a signed 16-bit number (glint).
 // `units` is the storage size of an automatic local or argument, in units,
 // so that sizeof can report it (value holds the stack offset there).
+// `label` is the full label number of a local static's storage, which
+// may not fit the 16-bit value.
 struct Symbol {
     char name[namesize];
     uint8_t ident;
@@ -112,6 +117,7 @@ struct Symbol {
     uint8_t storage;
     int16_t value;
     int16_t units;
+    int label;
 };
 
 // Expression record.
@@ -155,6 +161,7 @@ extern FILE* input2;            // innermost include file, or nullptr
 extern std::array<FILE*, maxincl> inclstk;
 extern int inclsp;
 extern int inputeof;            // end of input of the main source
+extern int linecnt;             // raw lines read, to tell that the parser moved on
 extern FILE* output;
 extern int cmode;
 
@@ -198,7 +205,7 @@ extern int bodylocptr;          // locptr after the body's own locals
 extern std::array<WsEntry, wsmax> ws;
 extern int wsptr;               // entries in use
 extern std::array<int16_t, swstsz> swstcase;
-extern std::array<int16_t, swstsz> swstlab;
+extern std::array<int, swstsz> swstlab;
 extern int swstp;
 
 // Nesting guard.

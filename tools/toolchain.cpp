@@ -184,7 +184,7 @@ bool assemble(const std::string& source, const std::string& base, const Translat
         return false;
     }
     bool timedout;
-    int rc = runprocess({gpasm, "-w", "1", "-I", rtdir, "-o", base + ".hex", asmpath}, log, 60000,
+    int rc = runprocess({gpasm, "-a", "inhx8m", "-w", "1", "-I", rtdir, "-o", base + ".hex", asmpath}, log, 60000,
                         timedout);
     std::string out;
     readfile(log, out);

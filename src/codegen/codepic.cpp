@@ -196,7 +196,7 @@ void getloc(const Symbol* sym) {
     trname(";getloc(%s)\n", sym);
     immed();
     if (sym->storage == stor_local_static) {
-        printlabel(sym->value);
+        printlabel(sym->label);
         col();
         nl();
     } else {

@@ -115,8 +115,15 @@ void getarg(int t) {
             skipsub();
             id = id_pointer;
         }
+        bool counted = true;
         if (named) {
-            if (Symbol* entry = findloc(name)) {
+            Symbol* entry = findloc(name);
+            if (entry && entry->ident != id_none) {
+                // A second declaration of one argument would recompute its
+                // offset from the converted one; it declares nothing.
+                multidef(name);
+                counted = false;
+            } else if (entry) {
                 int offset = argtop - glint(entry) - 1;
                 if (t == type_char && id == id_variable) offset += byteoff();
                 entry->ident = static_cast<uint8_t>(id);
@@ -126,7 +133,7 @@ void getarg(int t) {
                 error("expecting argument name");
             }
         }
-        argstk = wrap16(argstk - intsize());
+        if (counted) argstk = wrap16(argstk - intsize());
         if (endst()) return;
         if (!match(",")) error("expected comma");
     }

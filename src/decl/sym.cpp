@@ -23,6 +23,7 @@ void fillentry(Symbol& entry, const char* sname, int id, int typ, int stor, int 
     entry.storage = static_cast<uint8_t>(stor);
     entry.value = wrap16(value);
     entry.units = wrap16(units);
+    entry.label = 0;
 }
 
 // Writes the storage of a local static under a new label and returns the
@@ -82,6 +83,7 @@ Symbol* addloc(const char* sname, int id, int typ, int value, int stclass) {
     }
     Symbol& entry = symtab[locptr++];
     fillentry(entry, sname, id, typ, stclass, value, units);
+    entry.label = stclass == stor_local_static ? value : 0;
     return &entry;
 }
 

@@ -17,6 +17,7 @@ FILE* input2 = nullptr;
 std::array<FILE*, maxincl> inclstk{};
 int inclsp = 0;
 int inputeof = 0;
+int linecnt = 0;
 FILE* output = nullptr;
 int cmode = 1;
 
@@ -52,7 +53,7 @@ int bodylocptr = loc_start;
 std::array<WsEntry, wsmax> ws{};
 int wsptr = 0;
 std::array<int16_t, swstsz> swstcase{};
-std::array<int16_t, swstsz> swstlab{};
+std::array<int, swstsz> swstlab{};
 int swstp = 0;
 
 int nestdepth = 0;

@@ -105,6 +105,7 @@ void finline() {
         }
         bool atend = false;
         int n = readline(unit, atend);
+        ++linecnt;
         if (atend) {
             if (input2)
                 popinclude();

@@ -117,7 +117,11 @@ void compound(int func) {
                 bodylocptr = locptr;
             }
         } else {
+            // A statement that took no text (only after a nesting
+            // overflow) would be met again: skip it instead.
+            int before = linecnt, at = lptr;
             stst();
+            if (linecnt == before && lptr == at) skipstmt();
         }
     }
     --ncmp;
@@ -180,7 +184,11 @@ void stst() {
         compound(blk_inner);
     } else {
         expression(1);
-        ns();
+        // After a nesting overflow the rest of the statement is left over.
+        if (nestfull)
+            skipstmt();
+        else
+            ns();
         lastst = st_expr;
     }
     nestout();

@@ -50,7 +50,7 @@ void addcase(int val) {
     }
     int lab = getlabel();
     swstcase[static_cast<size_t>(swstp)] = wrap16(val);
-    swstlab[static_cast<size_t>(swstp)] = wrap16(lab);
+    swstlab[static_cast<size_t>(swstp)] = lab;
     ++swstp;
     printlabel(lab);
     col();

@@ -9,8 +9,8 @@
 # work folder before zarvo (to make symlinks, unreadable files and such).
 # With --bless the results are written into expect/ instead of compared.
 set -u
-zarvo=$1
-dir=$2
+zarvo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+dir=$(cd "$2" && pwd)
 bless=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

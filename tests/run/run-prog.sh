@@ -7,8 +7,8 @@
 # The program states what it expects in comment lines:
 #   expect: NAME = V1 V2 ...   a line zarvo-run must print (globals, result, ...)
 #   target: 16f84              the target, when the 16c84 is too small
-# Unless an expect line says otherwise, the run must stop at the halt
-# ("stop: halt") with the stack balanced ("stack: balanced").
+# Unless an expect line names another stop ("stop: fault ..."), the run
+# must stop at the halt ("stop: halt") with the stack balanced.
 # Exits 77 (skipped) when gputils or gpsim are not installed.
 set -u
 run=$1; shift
@@ -27,13 +27,15 @@ else
   prog=$work/$(basename "$1")
   cp "$1" "$prog"
 fi
-directive() {  # prints the text after "$1:" on each line that has it
-  sed -n "s/.*$1:[[:space:]]*\\(.*\\)/\\1/p" "$prog" | sed 's/[[:space:]]*\*\/.*$//; s/[[:space:]]*$//'
+directive() {  # the text after "$1:" on lines that start with it (after comment marks)
+  sed -n "s/^[[:space:]/*;]*$1:[[:space:]]*\\(.*\\)/\\1/p" "$prog" | sed 's/[[:space:]]*\*\/.*$//; s/[[:space:]]*$//'
 }
 target=$(directive target | head -1)
 expect=$(directive expect)
-grep -q '^stop:' <<<"$expect" || expect=$'stop: halt\n'"$expect"
-grep -q '^stack:' <<<"$expect" || expect=$'stack: balanced\n'"$expect"
+if ! grep -q '^stop:' <<<"$expect"; then
+  expect=$'stop: halt\n'"$expect"
+  grep -q '^stack:' <<<"$expect" || expect=$'stack: balanced\n'"$expect"
+fi
 cd "$work" || exit 2
 "$run" ${target:+-p "$target"} "$(basename "$prog")" >out.txt 2>err.txt
 rc=$?

@@ -62,6 +62,7 @@ protected:
         s.type = static_cast<uint8_t>(type);
         s.storage = static_cast<uint8_t>(storage);
         s.value = static_cast<int16_t>(value);
+        if (storage == stor_local_static) s.label = value;
         return s;
     }
 };
@@ -251,10 +252,13 @@ TEST_F(Codegen, DirectLoadsAndStoresWarnForAllButCharVariables) {
 TEST_F(Codegen, GetlocAddressesStackAndStaticLocals) {
     const Symbol autov = sym("a", id_variable, type_char, stor_auto, -2);
     const Symbol stat = sym("s", id_variable, type_char, stor_local_static, 4);
+    const Symbol wide = sym("w", id_variable, type_char, stor_local_static, 40000);
     stkp = -3;
     getloc(&autov);
     getloc(&stat);
-    EXPECT_EQ(take(), "\tmov _primary, #1\n\tadd _primary, _stackptr\n\tmov _primary, #_4_\n");
+    getloc(&wide);
+    EXPECT_EQ(take(), "\tmov _primary, #1\n\tadd _primary, _stackptr\n\tmov _primary, #_4_\n"
+                      "\tmov _primary, #_40000_\n");
     TRACE = 1;
     getloc(&autov);
     EXPECT_EQ(take(), ";getloc(a)\n;immed()\n\tmov _primary, #1\n\tadd _primary, _stackptr\n");

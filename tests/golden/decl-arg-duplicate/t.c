@@ -1,0 +1,7 @@
+f(a, b)
+int a, a;
+char b;
+{
+	a = b;
+}
+g(x, y) int x, x; { }

@@ -1,0 +1,872 @@
+;Brenlo PIC16C84;
+;	Coder (1.0 2/10/95)
+;	Version 0.002 
+
+;	Front End (PIC Ver 1.0 2/19/95)
+
+	include '16c84.h'
+	
+; **************code segment cseg*******************
+	
+  org _CSEG
+
+	
+
+; Begin Function 
+
+	
+
+main_
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))
+;^
+;******  nesting too deep  ******
+;)))
+;^
+;******  missing semicolon  ******
+;)))

@@ -1,0 +1,8 @@
+/* One byte beyond the 16C84's RAM: refused when it is assembled.
+   expect: stop: does not assemble */
+char big[27];
+
+main()
+{
+	big[26] = 9;
+}
