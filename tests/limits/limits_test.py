@@ -60,18 +60,20 @@ def macros_src(total):
     return "\n".join(lines) + "\nint x;\n"
 
 
-def strings_src(total):
-    """String literals that fill `total` bytes of the pool."""
+def strings_src(total, extra=False):
+    """String literals that fill `total` bytes of the pool, and one more."""
     stmts, used = [], 0
     while used < total:
         n = min(60, total - used - 1)
         stmts.append('\tx = "%s";\n' % ("s" * n))
         used += n + 1
+    if extra:
+        stmts.append('\tx = "s";\n')
     return "int x;\n" + fn("".join(stmts))
 
 
 def loops_src(n):
-    return "int x;\n" + fn("while (x) " * n + ";\n")
+    return "int x;\n" + fn("\twhile (x)\n" * n + "\t;\n")
 
 
 def cases_src(n):
@@ -101,7 +103,10 @@ def rewritten_src(length):
 
 
 def nest_src(depth):
-    return "int x;\n" + fn("\tx = " + "(" * depth + "1" + ")" * depth + ";\n")
+    """An expression statement with `depth` nested parentheses, 50 a line."""
+    opens = [50] * (depth // 50) + [depth % 50]
+    text = "\n".join("(" * n for n in opens) + "1" + "\n".join(")" * n for n in opens)
+    return "int x;\n" + fn("\tx = " + text + ";\n")
 
 
 def expand_src(depth):
@@ -111,19 +116,27 @@ def expand_src(depth):
 
 
 ROWS = [
-    # name, source at capacity, source one past, message past the limit
-    ("146 globals", globals_src(146), globals_src(147), ["global symbol table overflow"]),
+    # name, source at capacity, source one past, reports past the limit,
+    # and optionally a text the output at capacity must hold
+    ("146 globals", globals_src(146), globals_src(147), ["global symbol table overflow"],
+     "global pool:2072\n"),
     ("48 locals and arguments", locals_src(48), locals_src(49), ["local symbol table overflow"]),
-    ("1000-byte macro table", macros_src(998), macros_src(999), ["macro table full"]),
-    ("2000-byte literal pool", strings_src(2000), strings_src(2000) .replace("int x;\n", "int x;\n", 1)
-     .replace("}\n", '\tx = "s";\n}\n'), ["string space exhausted"]),
+    ("1000-byte macro table", macros_src(998), macros_src(999), ["macro table full"],
+     "Macro pool:998\n"),
+    ("2000-byte literal pool", strings_src(2000), strings_src(2000, extra=True),
+     ["string space exhausted"], "literal pool:2000\n"),
     ("14 nested loops", loops_src(14), loops_src(15), ["too many active whiles"]),
     ("100 case labels", cases_src(100), cases_src(101), ["too many case labels"]),
     ("3 include files", include_files(3), include_files(4), ["too many nested includes"]),
-    ("149-character line", line_src(149), line_src(150), None),
+    # The 150th character of a line is dropped: here the ";".
+    ("149-character line", line_src(149), line_src(150), ["missing semicolon"]),
     ("148-character rewritten line", rewritten_src(147), rewritten_src(148), ["line too long"]),
-    ("nesting bound", nest_src(50), nest_src(5000), ["nesting too deep"]),
-    ("macro-expansion bound", expand_src(60), expand_src(70), ["macro expansion too deep"]),
+    # The statement and the assignment take two of the 200 levels and the
+    # parenthesised expression one more.
+    ("nesting bound", nest_src(197), nest_src(198), ["nesting too deep"]),
+    # 62 macros in a chain take 63 replacing passes and one that finds
+    # nothing: the 64 passes of a line.
+    ("macro-expansion bound", expand_src(62), expand_src(63), ["macro expansion too deep"]),
 ]
 
 
@@ -133,14 +146,11 @@ def as_files(src):
 
 def main():
     failed = 0
-    for name, at, past, msgs in ROWS:
-        st, reports, _ = compile_src(as_files(at))
-        ok = st == 0 and not reports
+    for name, at, past, msgs, *holds in ROWS:
+        st, reports, out = compile_src(as_files(at))
+        ok = st == 0 and not reports and all(h in out for h in holds)
         st2, reports2, _ = compile_src(as_files(past))
-        if msgs is not None:
-            ok = ok and st2 == 1 and reports2 == msgs
-        else:
-            ok = ok and st2 == 1 and reports2  # past the line limit the text breaks
+        ok = ok and st2 == 1 and reports2 == msgs
         print("%-32s %s" % (name, "ok" if ok else "FAILED"))
         if not ok:
             print("   at capacity: status %d, reports %s" % (st, reports[:5]))
