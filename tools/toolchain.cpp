@@ -184,8 +184,11 @@ bool assemble(const std::string& source, const std::string& base, const Translat
         return false;
     }
     bool timedout;
-    int rc = runprocess({gpasm, "-a", "inhx8m", "-w", "1", "-I", rtdir, "-o", base + ".hex", asmpath}, log, 60000,
-                        timedout);
+    // INHX8M is the classic image format of 14-bit parts; -w 1 drops the
+    // bank notes that native lines in inline assembler draw.
+    std::vector<std::string> args = {gpasm, "-a", "inhx8m", "-w", "1", "-I", rtdir,
+                                     "-o", base + ".hex", asmpath};
+    int rc = runprocess(args, log, 60000, timedout);
     std::string out;
     readfile(log, out);
     std::remove(log.c_str());

@@ -215,7 +215,10 @@ int main(int argc, char** argv) {
             return 3;
         }
     std::string spath = o.file;
-    if (endswith(o.file, ".c") && !compile(o, argv[0], spath)) return 2;
+    if (endswith(o.file, ".c") && !compile(o, argv[0], spath)) {
+        std::printf("stop: does not compile\n");
+        return 2;
+    }
     std::string text;
     if (!readfile(spath, text)) {
         std::fprintf(stderr, "zarvo-run: cannot read %s\n", spath.c_str());
@@ -236,6 +239,7 @@ int main(int argc, char** argv) {
     std::map<std::string, long> sym;
     if (!simulate(o, base, tr, st, sym)) return 2;
     report(st, tr, sym, o);
-    bool balanced = st.ram.count(sym["_stackptr"]) && st.ram[sym["_stackptr"]] == sym["__t_ram_end"] + 1;
+    auto sp = st.ram.find(sym["_stackptr"]);
+    bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
     return st.how == "halt" && balanced ? 0 : 1;
 }

@@ -6,12 +6,13 @@ namespace zarvo {
 
 // ---------------------------------------------------------------------------
 // Character and line primitives. Everything written to the output passes
-// through outbyte, so it stays a bare putc.
+// through outbyte, so it stays a bare putc; the unlocked form skips the
+// stream lock on every byte (the compiler runs in one thread).
 
 int outbyte(int c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == 0) return 0;
-    putc(byte, output);
+    putc_unlocked(byte, output);
     return static_cast<int8_t>(byte);  // nonzero; negative from 128 up
 }
 

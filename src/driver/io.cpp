@@ -20,6 +20,12 @@ void popinclude() {
     if (done) std::fclose(done);
 }
 
+// Stream buffers: the output is some twenty times the size of the source,
+// so it is written in large blocks. The streams are closed before the next
+// file opens, so the buffers are never shared.
+char inbuf[1 << 16];
+char outbuf[1 << 18];
+
 // Reads one physical line of `unit` into `line`. Returns the number of
 // characters stored; `atend` tells whether the read hit the end of the file.
 // A carriage return right before the line end is dropped; the character
@@ -29,14 +35,14 @@ int readline(FILE* unit, bool& atend) {
     int n = 0;
     atend = false;
     for (;;) {
-        int c = std::fgetc(unit);
+        int c = getc_unlocked(unit);
         if (c == EOF) {
             atend = true;
             break;
         }
         if (c == '\n') break;
         if (c == '\r') {
-            int d = std::fgetc(unit);
+            int d = getc_unlocked(unit);
             if (d == '\n') break;
             if (d == EOF) {
                 atend = true;
@@ -62,6 +68,7 @@ int openin(const char* name) {
         pl("Open failure\n");
         return 0;
     }
+    std::setvbuf(input, inbuf, _IOFBF, sizeof inbuf);
     kill();
     return 1;
 }
@@ -73,6 +80,7 @@ int openout() {
         pl("Open failure");
         return 0;
     }
+    std::setvbuf(output, outbuf, _IOFBF, sizeof outbuf);
     kill();
     return 1;
 }

@@ -7,6 +7,7 @@
 # The program states what it expects in comment lines:
 #   expect: NAME = V1 V2 ...   a line zarvo-run must print (globals, result, ...)
 #   target: 16f84              the target, when the 16c84 is too small
+#   message: TEXT              text that must appear in the tools' messages
 # Unless an expect line names another stop ("stop: fault ..."), the run
 # must stop at the halt ("stop: halt") with the stack balanced.
 # Exits 77 (skipped) when gputils or gpsim are not installed.
@@ -50,6 +51,13 @@ while IFS= read -r want; do
     fail=1
   fi
 done <<<"$expect"
+while IFS= read -r want; do
+  [ -z "$want" ] && continue
+  if ! grep -qF -- "$want" err.txt; then
+    echo "expected message: $want"
+    fail=1
+  fi
+done <<<"$(directive message)"
 if [ $fail -ne 0 ]; then
   echo "--- zarvo-run (status $rc):"; cat out.txt; head -30 err.txt
 fi

@@ -1,6 +1,7 @@
 /* Seven function levels below main overflow the 8-level hardware stack:
    the static call-depth check refuses the program.
-   expect: stop: does not assemble */
+   expect: stop: does not assemble
+   message: error: call depth 9 exceeds the hardware stack of 8 levels */
 char r;
 f7(a) char a; { return a; }
 f6(a) char a; { return f7(a); }
