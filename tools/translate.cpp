@@ -542,7 +542,10 @@ const AsTarget* findtarget(const std::string& name) {
 
 std::string targetnames() {
     std::string s;
-    for (const AsTarget& t : targets) s += (s.empty() ? "" : "|") + std::string(t.name);
+    for (const AsTarget& t : targets) {
+        if (!s.empty()) s += '|';
+        s += t.name;
+    }
     return s;
 }
 
