@@ -9,8 +9,14 @@
 # work folder before zarvo (to make symlinks, unreadable files and such).
 # With --bless the results are written into expect/ instead of compared.
 set -u
+# A missing folder must never turn the copy below into a copy of "/".
+if [ $# -lt 2 ] || [ ! -x "$1" ] || [ ! -d "$2" ]; then
+  echo "usage: run-case.sh ZARVO CASEDIR [--bless] (no such zarvo or case: ${1:-} ${2:-})" >&2
+  exit 2
+fi
 zarvo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-dir=$(cd "$2" && pwd)
+dir=$(cd "$2" && pwd) || exit 2
+[ -f "$dir/t.c" ] || [ -f "$dir/cmd" ] || { echo "not a case folder: $dir" >&2; exit 2; }
 bless=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
