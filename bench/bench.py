@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 """Throughput benchmark: zarvo against cat and tcc on generated sources.
 
-Usage: bench.py ZARVO [--sizes 1,10,100] [--repeat 5] [--keep DIR]
+Usage: bench.py ZARVO [--sizes 1,10,100] [--repeat 5] [--dir DIR] [--keep DIR]
 
 For each size it generates one valid source of the language (functions
 with loops, switches, every operator class and strings, within the per-file
-limits of the compiler), then times, best of --repeat runs:
-  zarvo  prog.c              (writes prog.s)
-  cat    prog.c and prog.s   (reads the same input and output bytes, writes the output bytes)
-  tcc -c prog.c              (when tcc is installed)
-and prints MB/s of source, the ratios, and zarvo's peak resident memory.
+limits of the compiler), then times, best of --repeat runs each:
+  zarvo -S prog.c            (writes prog.s)
+  cat prog.c >/dev/null      plus
+  cat prog.s >copy.s         (the same input and output bytes moved; the two
+                              times are added)
+  tcc -c prog.c              (the same program, when tcc is installed)
+Every command is started directly, without a shell, and its files live in
+one work folder (a RAM file system when /dev/shm exists, so that disk
+write-back does not blur the figures). It prints MB/s of source, the time
+ratios (above 1: zarvo is slower) and zarvo's peak resident memory.
 """
 import argparse
 import os
-import resource
 import shutil
 import subprocess
 import sys
@@ -49,20 +53,26 @@ def generate(path, reps):
         f.write("main()\n{\n\tg0 = f%d(1, \"x\");\n}\n" % (FUNCS - 1))
 
 
-def best(cmd, repeat, cwd, shell=False):
+def timed(cmd, cwd, stdout):
+    t0 = time.perf_counter()
+    r = subprocess.run(cmd, cwd=cwd, stdout=stdout, stderr=subprocess.DEVNULL)
+    t = time.perf_counter() - t0
+    if r.returncode != 0:
+        sys.exit("failed: %s (status %d)" % (" ".join(cmd), r.returncode))
+    return t
+
+
+def best(cmds, repeat, cwd):
+    """Best of `repeat` runs of the command sequence `cmds`, each a pair
+    (argv, output file or None), their times added."""
     times = []
-    peak = 0
     for _ in range(repeat):
-        before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        t0 = time.perf_counter()
-        r = subprocess.run(cmd, cwd=cwd, shell=shell, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-        t = time.perf_counter() - t0
-        if r.returncode != 0:
-            sys.exit("failed: %s (status %d)" % (cmd, r.returncode))
-        times.append(t)
-        peak = max(peak, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, before)
-    return min(times), peak
+        total = 0.0
+        for cmd, out in cmds:
+            with open(os.path.join(cwd, out) if out else os.devnull, "wb") as f:
+                total += timed(cmd, cwd, f)
+        times.append(total)
+    return min(times)
 
 
 def peak_of(cmd, cwd):
@@ -77,41 +87,52 @@ def peak_of(cmd, cwd):
         return None
 
 
+def workdir(args):
+    if args.keep:
+        os.makedirs(args.keep, exist_ok=True)
+        return args.keep
+    base = args.dir
+    if base is None and os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK):
+        base = "/dev/shm"
+    return tempfile.mkdtemp(prefix="zarvo-bench-", dir=base)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("zarvo")
-    ap.add_argument("--sizes", default="1,10,100")
+    ap.add_argument("--sizes", default="1,10,100",
+                    help="loop bodies per function, one source per size")
     ap.add_argument("--repeat", type=int, default=5)
-    ap.add_argument("--keep")
+    ap.add_argument("--dir", help="folder for the work files (default /dev/shm or /tmp)")
+    ap.add_argument("--keep", help="work in this folder and keep the files")
     args = ap.parse_args()
     zarvo = os.path.abspath(args.zarvo)
     tcc = shutil.which("tcc")
-    work = args.keep or tempfile.mkdtemp(prefix="zarvo-bench-")
-    os.makedirs(work, exist_ok=True)
+    work = workdir(args)
+    print("work folder:", work)
     print("%8s %10s %10s %10s %10s %10s %8s %8s %10s" % (
         "reps", "src MB", "out MB", "zarvo MB/s", "cat MB/s", "tcc MB/s",
         "t zv/cat", "t zv/tcc", "peak KiB"))
     for reps in [int(s) for s in args.sizes.split(",")]:
-        src = os.path.join(work, "prog%d.c" % reps)
-        generate(src, reps)
-        name = os.path.basename(src)
-        out = name[:-1] + "s"
-        tz, _ = best([zarvo, "-S", name], args.repeat, work)
+        name = "prog%d.c" % reps
+        out = "prog%d.s" % reps
+        generate(os.path.join(work, name), reps)
+        tz = best([([zarvo, "-S", name], None)], args.repeat, work)
         with open(os.path.join(work, out)) as f:
             if "0 error(s) in compilation" not in f.read():
                 sys.exit("the generated program has errors: see " + os.path.join(work, out))
-        tcat, _ = best("cat %s >/dev/null && cat %s >copy.s" % (name, out), args.repeat, work,
-                       shell=True)
+        tcat = best([(["cat", name], None), (["cat", out], "copy.s")], args.repeat, work)
         ttcc = None
         if tcc:
-            ttcc, _ = best([tcc, "-w", "-c", name, "-o", "prog.o"], args.repeat, work)
+            ttcc = best([([tcc, "-w", "-c", name, "-o", "prog.o"], None)], args.repeat, work)
         peak = peak_of([zarvo, "-S", name], work)
-        mb = os.path.getsize(src) / 1e6
+        mb = os.path.getsize(os.path.join(work, name)) / 1e6
         omb = os.path.getsize(os.path.join(work, out)) / 1e6
         print("%8d %10.2f %10.2f %10.1f %10.1f %10s %8.2f %8s %10s" % (
             reps, mb, omb, mb / tz, mb / tcat,
             "%.1f" % (mb / ttcc) if ttcc else "-", tz / tcat,
             "%.2f" % (tz / ttcc) if ttcc else "-", peak if peak else "-"))
+    print("MB/s: megabytes of source per second; t zv/...: zarvo's time over the other's")
     if not tcc:
         print("tcc is not installed (apt-get install tcc): its column is empty")
     if not args.keep:

@@ -2,6 +2,8 @@
 // rules that sit between the parser and the target operations.
 #include "zarvo.h"
 
+#include <cstring>
+
 namespace zarvo {
 
 // ---------------------------------------------------------------------------
@@ -16,9 +18,21 @@ int outbyte(int c) {
     return static_cast<int8_t>(byte);  // nonzero; negative from 128 up
 }
 
+// The same bytes outbyte would write one by one, as one block. When the
+// stream's buffer has room they are copied straight into it, the way
+// putc_unlocked stores a byte; a line-buffered stream (the console) never
+// offers room this way, so its lines still go out as they end.
 int outstr(const char* ptr) {
-    while (outbyte(*ptr++) != 0) {
+    const size_t n = std::strlen(ptr);
+    if (n == 0) return 0;
+#ifdef __GLIBC__
+    if (static_cast<size_t>(output->_IO_write_end - output->_IO_write_ptr) >= n) {
+        std::memcpy(output->_IO_write_ptr, ptr, n);
+        output->_IO_write_ptr += n;
+        return 0;
     }
+#endif
+    fwrite_unlocked(ptr, 1, n, output);
     return 0;
 }
 

@@ -42,16 +42,20 @@ int localstatic(int size) {
 
 }  // namespace
 
+// A name can only match an entry that starts with the same character;
+// testing that first keeps the full comparison off most entries.
 Symbol* findglb(const char* sname) {
     for (int k = 0; k < glbptr; ++k)
-        if (astreq(sname, symtab[k].name, namemax)) return &symtab[k];
+        if (symtab[k].name[0] == sname[0] && astreq(sname, symtab[k].name, namemax))
+            return &symtab[k];
     return nullptr;
 }
 
 // Newest entry first, so inner declarations hide outer ones.
 Symbol* findloc(const char* sname) {
     for (int k = locptr - 1; k >= loc_start; --k)
-        if (astreq(sname, symtab[k].name, namemax)) return &symtab[k];
+        if (symtab[k].name[0] == sname[0] && astreq(sname, symtab[k].name, namemax))
+            return &symtab[k];
     return nullptr;
 }
 

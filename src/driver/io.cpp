@@ -24,7 +24,7 @@ void popinclude() {
 // so it is written in large blocks. The streams are closed before the next
 // file opens, so the buffers are never shared.
 char inbuf[1 << 16];
-char outbuf[1 << 18];
+char outbuf[1 << 16];
 
 // Reads one physical line of `unit` into `line`. Returns the number of
 // characters stored; `atend` tells whether the read hit the end of the file.

@@ -3,9 +3,12 @@
 
 namespace zarvo {
 
-// Skips blanks and tabs, fetching preprocessed lines while the current one
-// is used up; stops at the end of input with the current character 0.
-void blanks() {
+namespace {
+
+// The part of blanks past the first character: fetches lines and skips
+// the run of blanks. Kept out of line so that the common case, a current
+// character that is no blank, costs a test at each caller.
+[[gnu::noinline]] void skipblanks() {
     for (;;) {
         while (ch() == 0) {
             preprocess();
@@ -16,6 +19,25 @@ void blanks() {
         else
             return;
     }
+}
+
+// Names are made of letters, digits and underscores; looked up by table
+// because every scan of a name asks for each of its characters.
+constexpr std::array<bool, 128> antable = [] {
+    std::array<bool, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
+    return t;
+}();
+
+}  // namespace
+
+// Skips blanks and tabs, fetching preprocessed lines while the current one
+// is used up; stops at the end of input with the current character 0.
+void blanks() {
+    const int c = ch();
+    if (c != 0 && c != ' ' && c != '\t') return;
+    skipblanks();
 }
 
 // Length of str2 if str1 begins with it, else 0 (also for an empty str2).
@@ -44,6 +66,8 @@ int astreq(const char* str1, const char* str2, int len) {
 // Prefix test after blanks, no word boundary.
 int match(const char* lit) {
     blanks();
+    // Most tests fail on the first character.
+    if (line[lptr] != lit[0]) return 0;
     int k = streq(line.data() + lptr, lit);
     if (!k) return 0;
     lptr += k;
@@ -53,6 +77,7 @@ int match(const char* lit) {
 // Keyword test after blanks: the whole name must be lit.
 int amatch(const char* lit, int len) {
     blanks();
+    if (line[lptr] != lit[0]) return 0;
     int k = astreq(line.data() + lptr, lit, len);
     if (!k) return 0;
     lptr += k;
@@ -69,7 +94,7 @@ int numeric(int c) {
     return c >= '0' && c <= '9';
 }
 
-int an(int c) { return alpha(c) || numeric(c); }
+int an(int c) { return antable[c & 127]; }
 
 void ns() {
     if (!match(";")) error("missing semicolon");

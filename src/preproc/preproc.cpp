@@ -65,10 +65,29 @@ void skipcomment() {
     inchar();
 }
 
+int skipstr(int k);
+
+// The first characters of the macro names in the table, gathered once for
+// a line the first time it holds a name. findmac can only find a name whose
+// first character is among them, so most names skip the table walk.
+struct MacHeads {
+    bool ready = false;
+    std::array<bool, 256> has{};
+};
+
+bool maybemac(MacHeads& heads, char first) {
+    if (!heads.ready) {
+        for (int k = 0; k < macptr; k = skipstr(skipstr(k)))
+            heads.has[static_cast<unsigned char>(macq[k])] = true;
+        heads.ready = true;
+    }
+    return heads.has[static_cast<unsigned char>(first)];
+}
+
 // Takes a run of letters, digits and underscores, keeping its first namemax
 // characters; appends the macro value for it, or the cut run. Returns 1 when
 // a macro was replaced.
-int keepname() {
+int keepname(MacHeads& heads) {
     char sname[namesize];
     int k = 0;
     while (an(ch())) {
@@ -76,7 +95,7 @@ int keepname() {
         if (k < namemax) sname[k++] = static_cast<char>(c);
     }
     sname[k] = 0;
-    int mp = findmac(sname);
+    int mp = maybemac(heads, sname[0]) ? findmac(sname) : 0;
     if (mp == 0) {
         for (int i = 0; i < k; ++i) keepch(sname[i]);
         return 0;
@@ -165,6 +184,7 @@ int cpp() {
     if (cmode == 0 || (line[0] & 127) == '#') return 0;
     lptr = mptr = 0;
     int replaced = 0;
+    MacHeads heads;
     while (ch()) {
         int c = ch();
         if (c == ' ' || c == '\t') {
@@ -177,7 +197,7 @@ int cpp() {
         } else if (c == '/' && nch() == '*') {
             skipcomment();
         } else if (an(c)) {
-            if (keepname()) replaced = 1;
+            if (keepname(heads)) replaced = 1;
         } else {
             keepch(gch());
         }
@@ -215,8 +235,10 @@ int putmac(int c) {
 // Returns the index of the value of the macro `sname`, or 0.
 int findmac(const char* sname) {
     int k = 0;
+    // Only an entry that starts with the same character can match: the
+    // first test saves the full comparison for nearly every entry.
     while (k < macptr) {
-        if (astreq(sname, &macq[k], namemax)) return skipstr(k);
+        if (macq[k] == sname[0] && astreq(sname, &macq[k], namemax)) return skipstr(k);
         k = skipstr(skipstr(k));
     }
     return 0;

@@ -16,8 +16,11 @@ if [ $# -lt 2 ] || [ ! -x "$1" ] || [ ! -d "$2" ]; then
 fi
 zarvo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(cd "$2" && pwd) || exit 2
-[ -f "$dir/t.c" ] || [ -f "$dir/cmd" ] || { echo "not a case folder: $dir" >&2; exit 2; }
 bless=${3:-}
+if [ "$dir" = / ] || { [ ! -d "$dir/expect" ] && [ "$bless" != --bless ]; }; then
+  echo "not a case folder: $dir" >&2
+  exit 2
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for f in "$dir"/*; do
