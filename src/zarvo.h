@@ -237,9 +237,20 @@ void outfname(std::string& name);
 int checkname(const std::string& name);
 void kill();
 void finline();
-int ch();
-int nch();
-int gch();
+// The character routines are read on every step of every scan: defined
+// here so that each caller has them inline.
+inline int ch() { return line[lptr] & 127; }
+
+inline int nch() {
+    if (ch() == 0) return 0;
+    return line[lptr + 1] & 127;
+}
+
+inline int gch() {
+    if (ch() == 0) return 0;
+    return line[lptr++] & 127;
+}
+
 int inchar();
 int inbyte();
 void pl(const char* text);
@@ -253,7 +264,16 @@ void doerror(const char* ptr);
 // ---------------------------------------------------------------------------
 // Lexical scanning (src/lex/lex.cpp)
 
-void blanks();
+// Skips blanks and tabs, fetching preprocessed lines while the current one
+// is used up; stops at the end of input with the current character 0. The
+// common case, a current character that is no blank, costs one test inline;
+// blanksrest does the rest.
+void blanksrest();
+inline void blanks() {
+    const int c = line[lptr] & 127;
+    if (c != 0 && c != ' ' && c != '\t') return;
+    blanksrest();
+}
 int streq(const char* str1, const char* str2);
 int sstreq(const char* str1);
 int astreq(const char* str1, const char* str2, int len);
@@ -385,6 +405,7 @@ void immedname(const Symbol* sym);   // immediate load of a global's address
 
 int outbyte(int c);
 int outstr(const char* ptr);
+void outflush();   // hands the bytes held for the output to their stream
 void tab();
 void nl();
 int ot(const char* ptr);

@@ -17,17 +17,23 @@ constexpr const char* fatalmark = "FATAL ERROR in code generation\n";
 
 // Fixed trace line.
 void tr(const char* text) {
-    if (TRACE) fputs(text, output);
+    if (TRACE) outstr(text);
 }
 
 // Trace line with the name of a symbol entry.
 void trname(const char* fmt, const Symbol* sym) {
-    if (TRACE) fprintf(output, fmt, sym != nullptr ? sym->name : "");
+    if (!TRACE) return;
+    char buf[96];
+    snprintf(buf, sizeof buf, fmt, sym != nullptr ? sym->name : "");
+    outstr(buf);
 }
 
 // Trace line with one or two numbers.
 void trnum(const char* fmt, int a, int b = 0) {
-    if (TRACE) fprintf(output, fmt, a, b);
+    if (!TRACE) return;
+    char buf[96];
+    snprintf(buf, sizeof buf, fmt, a, b);
+    outstr(buf);
 }
 
 // Loaded or stored without the pointer warning: a plain char variable.

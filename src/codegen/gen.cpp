@@ -8,70 +8,120 @@ namespace zarvo {
 
 // ---------------------------------------------------------------------------
 // Character and line primitives. Everything written to the output passes
-// through outbyte, so it stays a bare putc; the unlocked form skips the
-// stream lock on every byte (the compiler runs in one thread).
+// through outbyte and outstr, which gather the bytes in one buffer of ours
+// and hand it to the stream in large blocks. The buffer belongs to one
+// stream at a time: a write for another stream (error reports go to the
+// console for a moment) first hands over what the old one has.
+
+namespace {
+
+constexpr size_t obufsize = 1 << 16;
+char obuf[obufsize];
+size_t olen = 0;             // bytes held in obuf
+FILE* ostream = nullptr;     // the stream they are for
+
+// Writes the held bytes to their stream.
+void drain() {
+    if (olen != 0 && ostream != nullptr) std::fwrite(obuf, 1, olen, ostream);
+    olen = 0;
+}
+
+// Makes the buffer serve the current output stream.
+inline void otarget() {
+    if (ostream != output) {
+        drain();
+        ostream = output;
+    }
+}
+
+// One byte, known to be no NUL.
+inline void putone(char c) {
+    otarget();
+    if (olen == obufsize) drain();
+    obuf[olen++] = c;
+}
+
+// n bytes as one block.
+void putblock(const char* ptr, size_t n) {
+    otarget();
+    if (n > obufsize - olen) {
+        drain();
+        if (n > obufsize) {
+            if (ostream != nullptr) std::fwrite(ptr, 1, n, ostream);
+            return;
+        }
+    }
+    std::memcpy(obuf + olen, ptr, n);
+    olen += n;
+}
+
+inline void putstr(const char* ptr) { putblock(ptr, std::strlen(ptr)); }
+
+// Decimal form of a full int.
+void outlong(int number) {
+    char buf[16];
+    int i = sizeof buf;
+    buf[--i] = 0;
+    auto mag = static_cast<unsigned>(number);
+    if (number < 0) mag = 0u - mag;
+    do {
+        buf[--i] = static_cast<char>('0' + mag % 10);
+        mag /= 10;
+    } while (mag != 0);
+    if (number < 0) buf[--i] = '-';
+    putblock(buf + i, sizeof buf - 1 - static_cast<size_t>(i));
+}
+
+}  // namespace
+
+// Hands the held bytes over; the buffer then belongs to no stream, so
+// that the stream may be closed or another one take its place.
+void outflush() {
+    drain();
+    ostream = nullptr;
+}
 
 int outbyte(int c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == 0) return 0;
-    putc_unlocked(byte, output);
+    putone(static_cast<char>(byte));
     return static_cast<int8_t>(byte);  // nonzero; negative from 128 up
 }
 
-// The same bytes outbyte would write one by one, as one block. When the
-// stream's buffer has room they are copied straight into it, the way
-// putc_unlocked stores a byte; a line-buffered stream (the console) never
-// offers room this way, so its lines still go out as they end.
 int outstr(const char* ptr) {
-    const size_t n = std::strlen(ptr);
-    if (n == 0) return 0;
-#ifdef __GLIBC__
-    if (static_cast<size_t>(output->_IO_write_end - output->_IO_write_ptr) >= n) {
-        std::memcpy(output->_IO_write_ptr, ptr, n);
-        output->_IO_write_ptr += n;
-        return 0;
-    }
-#endif
-    fwrite_unlocked(ptr, 1, n, output);
+    putstr(ptr);
     return 0;
 }
 
-void tab() { outbyte('\t'); }
+void tab() { putone('\t'); }
 
-void nl() { outbyte('\n'); }
+void nl() { putone('\n'); }
 
 int ot(const char* ptr) {
-    tab();
-    outstr(ptr);
+    putone('\t');
+    putstr(ptr);
     return 0;
 }
 
+// The tab, the text and the line end in one step when they fit.
 void ol(const char* ptr) {
-    ot(ptr);
-    nl();
+    const size_t n = std::strlen(ptr);
+    otarget();
+    if (n + 2 > obufsize - olen) {
+        putone('\t');
+        putblock(ptr, n);
+        putone('\n');
+        return;
+    }
+    char* d = obuf + olen;
+    d[0] = '\t';
+    std::memcpy(d + 1, ptr, n);
+    d[n + 1] = '\n';
+    olen += n + 2;
 }
 
 // Decimal form of a 16-bit value: no leading zeros, at least one digit.
-void outdec(int number) {
-    int n = wrap16(number);
-    if (n == -32768) {
-        outstr("-32768");
-        return;
-    }
-    if (n < 0) {
-        outbyte('-');
-        n = -n;
-    }
-    bool written = false;
-    for (int div = 10000; div >= 1; div /= 10) {
-        const int digit = n / div;
-        if (digit != 0 || written || div == 1) {
-            outbyte('0' + digit);
-            written = true;
-        }
-        n %= div;
-    }
-}
+void outdec(int number) { outlong(wrap16(number)); }
 
 void onum(int num) { outdec(num); }
 
@@ -80,24 +130,6 @@ void onum(int num) { outdec(num); }
 // with more than 32767 labels never gets a negative one.
 
 int getlabel() { return nxtlab++; }
-
-namespace {
-
-// Decimal form of a full int.
-void outlong(int number) {
-    char buf[16];
-    int i = 0;
-    auto mag = static_cast<unsigned>(number);
-    if (number < 0) mag = 0u - mag;
-    do {
-        buf[i++] = static_cast<char>('0' + mag % 10);
-        mag /= 10;
-    } while (mag != 0);
-    if (number < 0) outbyte('-');
-    while (i > 0) outbyte(buf[--i]);
-}
-
-}  // namespace
 
 void printlabel(int label) {
     olprfix();

@@ -6,8 +6,11 @@ namespace zarvo {
 
 void error(const char* ptr) {
     FILE* saved = output;
+    // The console copy goes out whole, before anything else the console gets.
+    outflush();
     output = stdout;
     doerror(ptr);
+    outflush();
     output = saved;
     // Before the output file is open (a rejected -D) the console is all.
     if (saved) doerror(ptr);

@@ -20,11 +20,10 @@ void popinclude() {
     if (done) std::fclose(done);
 }
 
-// Stream buffers: the output is some twenty times the size of the source,
-// so it is written in large blocks. The streams are closed before the next
-// file opens, so the buffers are never shared.
+// The input stream's buffer: large reads. The stream is closed before the
+// next file opens, so the buffer is never shared. The output needs none:
+// the output primitives hand it whole blocks.
 char inbuf[1 << 16];
-char outbuf[1 << 16];
 
 // Reads one physical line of `unit` into `line`. Returns the number of
 // characters stored; `atend` tells whether the read hit the end of the file.
@@ -80,7 +79,7 @@ int openout() {
         pl("Open failure");
         return 0;
     }
-    std::setvbuf(output, outbuf, _IOFBF, sizeof outbuf);
+    std::setvbuf(output, nullptr, _IONBF, 0);
     kill();
     return 1;
 }
@@ -130,18 +129,6 @@ void finline() {
             return;
         }
     }
-}
-
-int ch() { return line[lptr] & 127; }
-
-int nch() {
-    if (ch() == 0) return 0;
-    return line[lptr + 1] & 127;
-}
-
-int gch() {
-    if (ch() == 0) return 0;
-    return line[lptr++] & 127;
 }
 
 int inchar() {

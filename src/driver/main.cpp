@@ -99,6 +99,7 @@ void closein() {
 // Closes the output file; a write that failed anywhere counts the file as
 // failed.
 void closeout() {
+    outflush();
     bool bad = std::fflush(output) != 0 || std::ferror(output);
     if (std::fclose(output) != 0) bad = true;
     output = nullptr;

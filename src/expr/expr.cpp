@@ -148,6 +148,10 @@ int postincdec(LValue* lval, int k, int inc) {
 constexpr const char* compound_ops[] = {"-=", "+=", "*=", "/=", "%=", ">>=", "<<=", "&=", "^=", "|="};
 
 int matchcompound() {
+    blanks();
+    // Each of them has "=" in second or third place.
+    const char* p = line.data() + lptr;
+    if (p[0] == 0 || (p[1] != '=' && (p[1] == 0 || p[2] != '='))) return 0;
     for (const char* op : compound_ops)
         if (match(op)) return 1;
     return 0;
@@ -499,25 +503,46 @@ int heir9(LValue* lval) {
     }
 }
 
+namespace {
+
+// The first characters after blanks, as match compares them.
+bool nextare(char c0, char c1) {
+    blanks();
+    return line[lptr] == c0 && line[lptr + 1] == c1;
+}
+
+}  // namespace
+
 int heir10(LValue* lval) {
-    if (match("++")) return preincdec(lval, 1);
-    if (match("--")) return preincdec(lval, 0);
-    if (match("-")) {
+    // The prefix operators, told apart by their first character.
+    blanks();
+    switch (line[lptr]) {
+    case '+':
+        if (line[lptr + 1] != '+') break;
+        lptr += 2;
+        return preincdec(lval, 1);
+    case '-':
+        if (line[lptr + 1] == '-') {
+            lptr += 2;
+            return preincdec(lval, 0);
+        }
+        ++lptr;
         if (prefixop(lval)) rvalue(lval);
         gneg();
         return 0;
-    }
-    if (match("~")) {
+    case '~':
+        ++lptr;
         if (prefixop(lval)) rvalue(lval);
         gcom();
         return 0;
-    }
-    if (match("!")) {
+    case '!':
+        ++lptr;
         if (prefixop(lval)) rvalue(lval);
         glneg();
         return 0;
+    default:
+        break;
     }
-    blanks();
     if (single('*', "=")) {
         inbyte();
         if (prefixop(lval)) rvalue(lval);
@@ -540,8 +565,14 @@ int heir10(LValue* lval) {
         return 0;
     }
     int k = heir11(lval);
-    if (match("++")) return postincdec(lval, k, 1);
-    if (match("--")) return postincdec(lval, k, 0);
+    if (nextare('+', '+')) {
+        lptr += 2;
+        return postincdec(lval, k, 1);
+    }
+    if (nextare('-', '-')) {
+        lptr += 2;
+        return postincdec(lval, k, 0);
+    }
     return k;
 }
 

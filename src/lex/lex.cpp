@@ -5,22 +5,6 @@ namespace zarvo {
 
 namespace {
 
-// The part of blanks past the first character: fetches lines and skips
-// the run of blanks. Kept out of line so that the common case, a current
-// character that is no blank, costs a test at each caller.
-[[gnu::noinline]] void skipblanks() {
-    for (;;) {
-        while (ch() == 0) {
-            preprocess();
-            if (inputeof) break;
-        }
-        if (ch() == ' ' || ch() == '\t')
-            gch();
-        else
-            return;
-    }
-}
-
 // Names are made of letters, digits and underscores; looked up by table
 // because every scan of a name asks for each of its characters.
 constexpr std::array<bool, 128> antable = [] {
@@ -32,12 +16,22 @@ constexpr std::array<bool, 128> antable = [] {
 
 }  // namespace
 
-// Skips blanks and tabs, fetching preprocessed lines while the current one
-// is used up; stops at the end of input with the current character 0.
-void blanks() {
-    const int c = ch();
-    if (c != 0 && c != ' ' && c != '\t') return;
-    skipblanks();
+// The part of blanks past the first character: fetches lines and skips
+// the run of blanks.
+void blanksrest() {
+    for (;;) {
+        while ((line[lptr] & 127) == 0) {
+            preprocess();
+            if (inputeof) break;
+        }
+        // The run of blanks, read through a local index: the line does not
+        // change under it.
+        int k = lptr;
+        int c;
+        while ((c = line[k] & 127) == ' ' || c == '\t') ++k;
+        lptr = k;
+        if (c != 0 || inputeof) return;
+    }
 }
 
 // Length of str2 if str1 begins with it, else 0 (also for an empty str2).
@@ -66,10 +60,12 @@ int astreq(const char* str1, const char* str2, int len) {
 // Prefix test after blanks, no word boundary.
 int match(const char* lit) {
     blanks();
+    const char* p = line.data() + lptr;
     // Most tests fail on the first character.
-    if (line[lptr] != lit[0]) return 0;
-    int k = streq(line.data() + lptr, lit);
-    if (!k) return 0;
+    if (p[0] != lit[0] || lit[0] == 0) return 0;
+    int k = 1;
+    for (; lit[k]; ++k)
+        if (p[k] != lit[k]) return 0;
     lptr += k;
     return 1;
 }

@@ -67,21 +67,46 @@ void skipcomment() {
 
 int skipstr(int k);
 
-// The first characters of the macro names in the table, gathered once for
-// a line the first time it holds a name. findmac can only find a name whose
-// first character is among them, so most names skip the table walk.
+// The first and second characters of the macro names in the table (the
+// second is 0 for a one-character name), gathered once for a line the first
+// time it holds a name. findmac can only find a name whose first two
+// characters are among them, so most names skip the table walk. Names hold
+// 7-bit characters: a set of 128 bits each, a bit for c & 127.
 struct MacHeads {
     bool ready = false;
-    std::array<bool, 256> has{};
+    uint64_t first[2] = {0, 0};
+    uint64_t second[2] = {0, 0};
 };
 
-bool maybemac(MacHeads& heads, char first) {
+void addhead(uint64_t* set, char c) {
+    const unsigned k = static_cast<unsigned char>(c) & 127u;
+    set[k >> 6] |= uint64_t{1} << (k & 63);
+}
+
+bool inheads(const uint64_t* set, char c) {
+    const unsigned k = static_cast<unsigned char>(c) & 127u;
+    return (set[k >> 6] >> (k & 63)) & 1;
+}
+
+bool maybemac(MacHeads& heads, const char* sname) {
     if (!heads.ready) {
-        for (int k = 0; k < macptr; k = skipstr(skipstr(k)))
-            heads.has[static_cast<unsigned char>(macq[k])] = true;
+        for (int k = 0; k < macptr; k = skipstr(skipstr(k))) {
+            addhead(heads.first, macq[k]);
+            addhead(heads.second, macq[k] != 0 && k + 1 < macqsize ? macq[k + 1] : 0);
+        }
         heads.ready = true;
     }
-    return heads.has[static_cast<unsigned char>(first)];
+    return inheads(heads.first, sname[0]) && inheads(heads.second, sname[1]);
+}
+
+// keepch for n characters, with the position held in a local.
+void keepn(const char* s, int n) {
+    int m = mptr;
+    for (int i = 0; i < n; ++i) {
+        mline[m] = s[i];
+        if (m < mpmax) ++m;
+    }
+    mptr = m;
 }
 
 // Takes a run of letters, digits and underscores, keeping its first namemax
@@ -90,17 +115,19 @@ bool maybemac(MacHeads& heads, char first) {
 int keepname(MacHeads& heads) {
     char sname[namesize];
     int k = 0;
-    while (an(ch())) {
-        int c = gch();
+    int lp = lptr;
+    for (int c; an(c = line[lp] & 127); ++lp)
         if (k < namemax) sname[k++] = static_cast<char>(c);
-    }
+    lptr = lp;
     sname[k] = 0;
-    int mp = maybemac(heads, sname[0]) ? findmac(sname) : 0;
+    int mp = maybemac(heads, sname) ? findmac(sname) : 0;
     if (mp == 0) {
-        for (int i = 0; i < k; ++i) keepch(sname[i]);
+        keepn(sname, k);
         return 0;
     }
-    while (mp < macqsize && macq[mp]) keepch(macq[mp++]);
+    int n = 0;
+    while (mp + n < macqsize && macq[mp + n]) ++n;
+    keepn(&macq[mp], n);
     return 1;
 }
 
@@ -185,11 +212,14 @@ int cpp() {
     lptr = mptr = 0;
     int replaced = 0;
     MacHeads heads;
-    while (ch()) {
-        int c = ch();
+    for (;;) {
+        int c = line[lptr] & 127;
+        if (c == 0) break;
         if (c == ' ' || c == '\t') {
             keepch(' ');
-            while (ch() == ' ' || ch() == '\t') gch();
+            int k = lptr + 1;
+            while ((c = line[k] & 127) == ' ' || c == '\t') ++k;
+            lptr = k;
         } else if (c == '"') {
             keepquoted('"', "missing quote");
         } else if (c == '\'') {
@@ -199,7 +229,8 @@ int cpp() {
         } else if (an(c)) {
             if (keepname(heads)) replaced = 1;
         } else {
-            keepch(gch());
+            keepch(c);
+            ++lptr;
         }
     }
     keepch(0);

@@ -32,6 +32,7 @@ protected:
         ASSERT_NE(output, nullptr);
     }
     void TearDown() override {
+        outflush();
         std::fclose(output);
         output = nullptr;
         TRACE = 0;
@@ -40,10 +41,12 @@ protected:
     }
     // Everything written since the last call.
     static std::string take() {
+        outflush();
         std::fflush(output);
         std::rewind(output);
         std::string text;
         for (int c; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
+        outflush();
         std::fclose(output);
         output = std::tmpfile();
         return text;

@@ -24,6 +24,7 @@ protected:
         setline("");
     }
     void TearDown() override {
+        outflush();
         std::fclose(output);
         output = nullptr;
     }
@@ -33,6 +34,7 @@ protected:
         lptr = 0;
     }
     static std::string written() {
+        outflush();
         std::fflush(output);
         std::rewind(output);
         std::string text;

@@ -20,6 +20,7 @@ FILE* filewith(const std::string& text) {
 }
 
 std::string readall(FILE* f) {
+    outflush();
     std::fflush(f);
     std::rewind(f);
     std::string text;
@@ -44,6 +45,7 @@ protected:
     void TearDown() override {
         if (input) std::fclose(input);
         if (input2) std::fclose(input2);
+        outflush();
         std::fclose(output);
         input = input2 = output = nullptr;
     }
@@ -162,6 +164,7 @@ TEST_F(DrvIo, StringTable) {
         {"pool cut short", std::string("ab", 2), "\tretw 'ab'\n\tretw 0\n"},
     };
     for (const auto& c : cases) {
+        outflush();
         std::fclose(output);
         output = std::tmpfile();
         std::memcpy(litq.data(), c.pool.data(), c.pool.size());
@@ -170,6 +173,7 @@ TEST_F(DrvIo, StringTable) {
         dumplits();
         EXPECT_EQ(readall(output), head + c.table) << c.what;
     }
+    outflush();
     std::fclose(output);
     output = std::tmpfile();
     litptr = 0;
@@ -201,6 +205,7 @@ TEST(DrvLabels, LabelsGoPast16Bits) {
     printlabel(wide);
     col();
     EXPECT_EQ(readall(output), "_32768_");
+    outflush();
     std::fclose(output);
     output = nullptr;
 }

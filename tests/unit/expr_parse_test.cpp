@@ -36,6 +36,7 @@ protected:
         setline("");
     }
     void TearDown() override {
+        outflush();
         std::fclose(output);
         std::fclose(input);
         output = input = nullptr;
@@ -55,6 +56,7 @@ protected:
     }
     static std::string here() { return line.data() + lptr; }
     static std::string written() {
+        outflush();
         std::fflush(output);
         std::rewind(output);
         std::string text;

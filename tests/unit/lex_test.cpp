@@ -27,6 +27,7 @@ protected:
         setline("");
     }
     void TearDown() override {
+        outflush();
         std::fclose(output);
         std::fclose(input);
         output = input = nullptr;
@@ -43,6 +44,7 @@ protected:
         std::rewind(input);
     }
     static std::string written() {
+        outflush();
         std::fflush(output);
         std::rewind(output);
         std::string text;

@@ -31,7 +31,10 @@ protected:
             std::fclose(input2);
             input2 = inclsp > 0 ? inclstk[--inclsp] : nullptr;
         }
-        if (output) std::fclose(output);
+        if (output) {
+            outflush();
+            std::fclose(output);
+        }
         input = input2 = output = nullptr;
     }
     // A fresh state for the next case of a table.
@@ -65,6 +68,7 @@ protected:
     }
     // Everything written to the output file so far.
     static std::string written() {
+        outflush();
         std::fflush(output);
         std::rewind(output);
         std::string text;

@@ -23,6 +23,7 @@ protected:
         kill();
     }
     void TearDown() override {
+        outflush();
         std::fclose(output);
         output = nullptr;
         inputeof = 0;
@@ -40,6 +41,7 @@ protected:
     }
     // Number of reports of `msg` written to the output file.
     static int reports(const char* msg) {
+        outflush();
         std::fflush(output);
         std::rewind(output);
         std::string text;

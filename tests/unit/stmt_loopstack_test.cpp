@@ -25,12 +25,14 @@ protected:
         lptr = 0;
     }
     void TearDown() override {
+        outflush();
         fclose(output);
         output = nullptr;
         wsptr = 0;
         swstp = 0;
     }
     std::string out() {
+        outflush();
         fflush(output);
         rewind(output);
         std::string s;
