@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace zarvo {
@@ -269,7 +270,7 @@ void doerror(const char* ptr);
 // common case, a current character that is no blank, costs one test inline;
 // blanksrest does the rest.
 void blanksrest();
-inline void blanks() {
+[[gnu::always_inline]] inline void blanks() {
     const int c = line[lptr] & 127;
     if (c != 0 && c != ' ' && c != '\t') return;
     blanksrest();
@@ -277,7 +278,18 @@ inline void blanks() {
 int streq(const char* str1, const char* str2);
 int sstreq(const char* str1);
 int astreq(const char* str1, const char* str2, int len);
-int match(const char* lit);
+// Prefix test after blanks, no word boundary. Inline: nearly every call
+// fails on the first character, which then costs a few instructions.
+inline int match(const char* lit) {
+    blanks();
+    const char* p = line.data() + lptr;
+    if (p[0] != lit[0] || lit[0] == 0) return 0;
+    int k = 1;
+    for (; lit[k]; ++k)
+        if (p[k] != lit[k]) return 0;
+    lptr += k;
+    return 1;
+}
 int amatch(const char* lit, int len);
 int alpha(int c);
 int numeric(int c);
@@ -403,13 +415,99 @@ void immedname(const Symbol* sym);   // immediate load of a global's address
 // ---------------------------------------------------------------------------
 // Output primitives, labels, loads and stores (src/codegen/gen.cpp)
 
+// The bytes for the output gather in obuf and go to ostream, the stream
+// they are for, in large blocks. The writers below are inline so that a
+// constant text gets its length at compile time and a whole line is one
+// reservation and a few bounded copies. The buffer and its state are
+// defined in gen.cpp, beside the primitives that own them.
+constexpr size_t obufsize = size_t{1} << 16;
+extern char obuf[obufsize];
+extern size_t olen;                      // bytes held in obuf
+extern FILE* ostream;
+char* outmake(size_t n);                 // room for n <= obufsize bytes for output
+void outlarge(const char* ptr, size_t n);  // a block of any size
+char* outdigits(char* d, int number);    // decimal of an int: at most 11 bytes
+constexpr size_t digitsmax = 11;
+
+// Room for n bytes (n <= obufsize) at the end of the held ones.
+[[gnu::always_inline]] inline char* outroom(size_t n) {
+    if (ostream == output && obufsize - olen >= n) return obuf + olen;
+    return outmake(n);
+}
+inline void outdone(const char* end) { olen = static_cast<size_t>(end - obuf); }
+inline char* outcopy(char* d, const char* s, size_t n) {
+    std::memcpy(d, s, n);
+    return d + n;
+}
+[[gnu::always_inline]] inline void outtext(const char* ptr, size_t n) {
+    if (n > obufsize) {
+        outlarge(ptr, n);
+        return;
+    }
+    outdone(outcopy(outroom(n), ptr, n));
+}
+
+// Constant texts, one after the other, in one step.
+template <size_t... N>
+inline void outlits(const char (&... s)[N]) {
+    char* d = outroom(((N - 1) + ...));
+    ((d = outcopy(d, s, N - 1)), ...);
+    outdone(d);
+}
+
+// A constant text, a name and a constant text in one step.
+template <size_t A, size_t B>
+inline void nameline(const char (&a)[A], const char* name, const char (&b)[B]) {
+    const size_t n = std::strlen(name);
+    if (n > linesize) {
+        outtext(a, A - 1);
+        outtext(name, n);
+        outtext(b, B - 1);
+        return;
+    }
+    char* d = outroom(A - 1 + n + B - 1);
+    d = outcopy(d, a, A - 1);
+    d = outcopy(d, name, n);
+    outdone(outcopy(d, b, B - 1));
+}
+
+// A constant text, the decimal of num and a constant text in one step.
+template <size_t A, size_t B>
+inline void numline(const char (&a)[A], int num, const char (&b)[B]) {
+    char* d = outroom(A - 1 + digitsmax + B - 1);
+    d = outcopy(d, a, A - 1);
+    d = outdigits(d, num);
+    outdone(outcopy(d, b, B - 1));
+}
+
 int outbyte(int c);
-int outstr(const char* ptr);
+inline int outstr(const char* ptr) {
+    outtext(ptr, std::strlen(ptr));
+    return 0;
+}
 void outflush();   // hands the bytes held for the output to their stream
-void tab();
-void nl();
-int ot(const char* ptr);
-void ol(const char* ptr);
+inline void tab() { outlits("\t"); }
+inline void nl() { outlits("\n"); }
+inline int ot(const char* ptr) {
+    tab();
+    outstr(ptr);
+    return 0;
+}
+// The tab, the text and the line end.
+inline void ol(const char* ptr) {
+    const size_t n = std::strlen(ptr);
+    if (n + 2 > obufsize) {
+        tab();
+        outlarge(ptr, n);
+        nl();
+        return;
+    }
+    char* d = outroom(n + 2);
+    *d++ = '\t';
+    d = outcopy(d, ptr, n);
+    *d++ = '\n';
+    outdone(d);
+}
 void outdec(int number);
 void onum(int num);
 int getlabel();

@@ -11,9 +11,21 @@ namespace zarvo {
 
 namespace {
 
-constexpr const char* ptrwarn = ";FYI: WARNING: only char ptrs are allowed\n";
-constexpr const char* signwarn = ";FYI: WARNING: Signed chars are not implemented\n";
-constexpr const char* fatalmark = "FATAL ERROR in code generation\n";
+constexpr char ptrwarn[] = ";FYI: WARNING: only char ptrs are allowed\n";
+constexpr char signwarn[] = ";FYI: WARNING: Signed chars are not implemented\n";
+constexpr char fatalmark[] = "FATAL ERROR in code generation\n";
+
+// The writers of whole lines below spell the name and label forms of the
+// hooks (comment, prefix, olprfix, col) out: "_" before a label number,
+// "_" after a name or label.
+
+// A call line for a routine named by a constant: the one writer of call
+// lines, gcall, for texts known at compile time.
+template <size_t N>
+void callto(const char (&routine)[N]) {
+    if (TRACE) outstr(";gcall\n");
+    outlits("\tcall ", routine, "_\n");
+}
 
 // Fixed trace line.
 void tr(const char* text) {
@@ -54,20 +66,22 @@ int symnum(const LValue* lval) {
 
 // The two-operand protocol with a library routine: pop the left operand
 // into _secondary, call the routine, note the library it needs.
-void libop(const char* trace, const char* routine, int& flag) {
+template <size_t N>
+void libop(const char* trace, const char (&routine)[N], int& flag) {
     tr(trace);
     flag = 1;
     gpop();
-    gcall(routine);
+    callto(routine);
 }
 
 // Signed comparison: the warning, then as its unsigned sister.
-void signedcmp(const char* trace, const char* routine) {
+template <size_t N>
+void signedcmp(const char* trace, const char (&routine)[N]) {
     tr(trace);
     G_lib = 1;
-    outstr(signwarn);
+    outlits(signwarn);
     gpop();
-    gcall(routine);
+    callto(routine);
 }
 
 // Step an int pointer: the target cannot, so the mark stops the assembler.
@@ -189,11 +203,8 @@ int galign(int t) {
 
 void getmem(const Symbol* sym) {
     trname(";getmem(%s)\n", sym);
-    if (!chartest(sym)) outstr(ptrwarn);
-    ot("mov _primary, ");
-    outstr(sym->name);
-    col();
-    nl();
+    if (!chartest(sym)) outlits(ptrwarn);
+    nameline("\tmov _primary, ", sym->name, "_\n");
 }
 
 // Address of a local: a local static by its label, a stack object by its
@@ -202,54 +213,47 @@ void getloc(const Symbol* sym) {
     trname(";getloc(%s)\n", sym);
     immed();
     if (sym->storage == stor_local_static) {
-        printlabel(sym->label);
-        col();
-        nl();
+        numline("_", sym->label, "_\n");
     } else {
-        outdec(sym->value - stkp);
-        nl();
-        ol("add _primary, _stackptr");
+        numline("", wrap16(sym->value - stkp), "\n");
+        outlits("\tadd _primary, _stackptr\n");
     }
 }
 
 void putmem(const Symbol* sym) {
     trname(";putmem(%s)\n", sym);
-    if (!chartest(sym)) outstr(ptrwarn);
-    ot("mov ");
-    outstr(sym->name);
-    col();
-    ot(", _primary");
-    nl();
+    if (!chartest(sym)) outlits(ptrwarn);
+    nameline("\tmov ", sym->name, "_\t, _primary\n");
 }
 
 // Store through the address the caller pushed before the value.
 void putstk(int typeobj) {
     trnum(";putstk(%d)\n", typeobj);
     gpop();
-    if (typeobj != type_char) outstr(ptrwarn);
-    gcall("_putstk");
+    if (typeobj != type_char) outlits(ptrwarn);
+    callto("_putstk");
 }
 
 void indirect(int typeobj) {
     trnum(";indirect(%d)\n", typeobj);
-    if (typeobj != type_char) outstr(ptrwarn);
-    gcall("_indr");
+    if (typeobj != type_char) outlits(ptrwarn);
+    callto("_indr");
 }
 
 void swap() {
     tr(";swap\n");
-    gcall("_swap");
+    callto("_swap");
 }
 
 // The caller writes the operand and ends the line.
 void immed() {
     tr(";immed()\n");
-    ot("mov _primary, #");
+    outlits("\tmov _primary, #");
 }
 
 void immed_nopound() {
     tr(";immed()\n");
-    ot("mov _primary, ");
+    outlits("\tmov _primary, ");
 }
 
 // ---------------------------------------------------------------------------
@@ -257,28 +261,25 @@ void immed_nopound() {
 
 void gpush() {
     tr(";gpush\n");
-    gcall("_push");
+    callto("_push");
     stkp = wrap16(stkp - 1);
 }
 
 void gpop() {
     tr(";gpop\n");
-    gcall("_pop");
+    callto("_pop");
     stkp = wrap16(stkp + 1);
 }
 
 void swapstk() {
     tr(";swapstk\n");
-    gcall("_swaps");
+    callto("_swaps");
 }
 
 // The one writer of call lines.
 void gcall(const char* sname) {
     tr(";gcall\n");
-    ot("call ");
-    outstr(sname);
-    col();
-    nl();
+    nameline("\tcall ", sname, "_\n");
 }
 
 void gret() {
@@ -294,19 +295,16 @@ void callstk() {
 
 void jump(int label) {
     trnum(";jump(%d)\n", label);
-    ot("jmp ");
-    printlabel(label);
-    col();
-    nl();
+    numline("\tjmp _", label, "_\n");
 }
 
 void testjump(int label, int ft) {
     trnum(";testjump(%d,%d)\n", label, ft);
-    ol("mov W, _primary");
-    ot(ft != 0 ? "jnz " : "jz ");
-    printlabel(label);
-    col();
-    nl();
+    outlits("\tmov W, _primary\n");
+    if (ft != 0)
+        numline("\tjnz _", label, "_\n");
+    else
+        numline("\tjz _", label, "_\n");
 }
 
 // Moves _stackptr to the level wanted; the caller stores the new level.
@@ -314,14 +312,10 @@ int16_t modstk(int newstkp) {
     const int16_t level = wrap16(newstkp);
     trnum(";modstk(%d)\n", level);
     const int k = galign(wrap16(level - stkp));
-    char buf[32];
-    if (k > 0) {
-        snprintf(buf, sizeof buf, "add _stackptr, #%d", k);
-        ol(buf);
-    } else if (k < 0) {
-        snprintf(buf, sizeof buf, "sub _stackptr, #%d", -k);
-        ol(buf);
-    }
+    if (k > 0)
+        numline("\tadd _stackptr, #", k, "\n");
+    else if (k < 0)
+        numline("\tsub _stackptr, #", -k, "\n");
     return level;
 }
 
@@ -334,22 +328,18 @@ void gjcase(int label) {
 // to the default label.
 void outcase(int typ, int value, int label) {
     tr(";outcase()\n");
-    char buf[64];
     if (typ == 0) {
-        snprintf(buf, sizeof buf, "cje _primary,#%d, _%d_", wrap16(value), label);
-        ol(buf);
+        numline("\tcje _primary,#", wrap16(value), "");
+        numline(", _", label, "_\n");
     } else if (typ == 1) {
-        snprintf(buf, sizeof buf, "jmp _%d_", label);
-        ol(buf);
+        numline("\tjmp _", label, "_\n");
     }
 }
 
 // Argument count, as a comment to the assembler.
 void gnargs(int d) {
     trnum(";gnargs(%d)\n", d);
-    ot(";;(# args passed) mov W, #");
-    onum(d);
-    nl();
+    numline("\t;;(# args passed) mov W, #", wrap16(d), "\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -425,7 +415,7 @@ void gcom() {
 void gbool() {
     tr(";gbool()\n");
     G_lib = 1;
-    gcall("_bool");
+    callto("_bool");
 }
 
 void ginc(const LValue* lval) { step(";ginc()\n", "inc _primary", lval); }

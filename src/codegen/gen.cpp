@@ -2,8 +2,6 @@
 // rules that sit between the parser and the target operations.
 #include "zarvo.h"
 
-#include <cstring>
-
 namespace zarvo {
 
 // ---------------------------------------------------------------------------
@@ -13,12 +11,11 @@ namespace zarvo {
 // stream at a time: a write for another stream (error reports go to the
 // console for a moment) first hands over what the old one has.
 
-namespace {
-
-constexpr size_t obufsize = 1 << 16;
 char obuf[obufsize];
-size_t olen = 0;             // bytes held in obuf
-FILE* ostream = nullptr;     // the stream they are for
+size_t olen = 0;
+FILE* ostream = nullptr;
+
+namespace {
 
 // Writes the held bytes to their stream.
 void drain() {
@@ -26,42 +23,34 @@ void drain() {
     olen = 0;
 }
 
-// Makes the buffer serve the current output stream.
-inline void otarget() {
+// Decimal form of a full int.
+void outlong(int number) { outdone(outdigits(outroom(digitsmax), number)); }
+
+}  // namespace
+
+// Makes the buffer serve the current output stream with n bytes free.
+char* outmake(size_t n) {
     if (ostream != output) {
         drain();
         ostream = output;
     }
+    if (obufsize - olen < n) drain();
+    return obuf + olen;
 }
 
-// One byte, known to be no NUL.
-inline void putone(char c) {
-    otarget();
-    if (olen == obufsize) drain();
-    obuf[olen++] = c;
-}
-
-// n bytes as one block.
-void putblock(const char* ptr, size_t n) {
-    otarget();
-    if (n > obufsize - olen) {
-        drain();
-        if (n > obufsize) {
-            if (ostream != nullptr) std::fwrite(ptr, 1, n, ostream);
-            return;
-        }
+void outlarge(const char* ptr, size_t n) {
+    if (n <= obufsize) {
+        outtext(ptr, n);
+        return;
     }
-    std::memcpy(obuf + olen, ptr, n);
-    olen += n;
+    outmake(0);
+    drain();
+    if (ostream != nullptr) std::fwrite(ptr, 1, n, ostream);
 }
 
-inline void putstr(const char* ptr) { putblock(ptr, std::strlen(ptr)); }
-
-// Decimal form of a full int.
-void outlong(int number) {
-    char buf[16];
+char* outdigits(char* d, int number) {
+    char buf[digitsmax];
     int i = sizeof buf;
-    buf[--i] = 0;
     auto mag = static_cast<unsigned>(number);
     if (number < 0) mag = 0u - mag;
     do {
@@ -69,10 +58,8 @@ void outlong(int number) {
         mag /= 10;
     } while (mag != 0);
     if (number < 0) buf[--i] = '-';
-    putblock(buf + i, sizeof buf - 1 - static_cast<size_t>(i));
+    return outcopy(d, buf + i, sizeof buf - static_cast<size_t>(i));
 }
-
-}  // namespace
 
 // Hands the held bytes over; the buffer then belongs to no stream, so
 // that the stream may be closed or another one take its place.
@@ -84,40 +71,9 @@ void outflush() {
 int outbyte(int c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == 0) return 0;
-    putone(static_cast<char>(byte));
+    *outroom(1) = static_cast<char>(byte);
+    ++olen;
     return static_cast<int8_t>(byte);  // nonzero; negative from 128 up
-}
-
-int outstr(const char* ptr) {
-    putstr(ptr);
-    return 0;
-}
-
-void tab() { putone('\t'); }
-
-void nl() { putone('\n'); }
-
-int ot(const char* ptr) {
-    putone('\t');
-    putstr(ptr);
-    return 0;
-}
-
-// The tab, the text and the line end in one step when they fit.
-void ol(const char* ptr) {
-    const size_t n = std::strlen(ptr);
-    otarget();
-    if (n + 2 > obufsize - olen) {
-        putone('\t');
-        putblock(ptr, n);
-        putone('\n');
-        return;
-    }
-    char* d = obuf + olen;
-    d[0] = '\t';
-    std::memcpy(d + 1, ptr, n);
-    d[n + 1] = '\n';
-    olen += n + 2;
 }
 
 // Decimal form of a 16-bit value: no leading zeros, at least one digit.
@@ -136,11 +92,8 @@ void printlabel(int label) {
     outlong(label);
 }
 
-void gnlabel(int nlab) {
-    printlabel(nlab);
-    col();
-    nl();
-}
+// The label form of olprfix and col, in one step.
+void gnlabel(int nlab) { numline("_", nlab, "_\n"); }
 
 void glabel(const char* lab) {
     prefix();

@@ -2,6 +2,8 @@
 // through the include stack, and the character routines of the scanner.
 #include "zarvo.h"
 
+#include <cstring>
+
 namespace zarvo {
 
 namespace {
@@ -25,33 +27,54 @@ void popinclude() {
 // the output primitives hand it whole blocks.
 char inbuf[1 << 16];
 
+// Number of characters fgets stored in buf, ahead of the NUL it ends them
+// with. The characters may hold NULs of their own: buf was filled with
+// ones before the read, so the last NUL in it is the one fgets wrote.
+int readlength(const char* buf, int size) {
+    const int t = static_cast<int>(std::strlen(buf));
+    // Nothing follows a line end: a NUL right after one is fgets' own.
+    if (t > 0 && buf[t - 1] == '\n') return t;
+    int k = size - 1;
+    while (buf[k] != 0) --k;
+    return k;
+}
+
 // Reads one physical line of `unit` into `line`. Returns the number of
 // characters stored; `atend` tells whether the read hit the end of the file.
 // A carriage return right before the line end is dropped; the character
 // after the 149th of a physical line is dropped and the next read goes on
 // with the one after it.
 int readline(FILE* unit, bool& atend) {
-    int n = 0;
+    constexpr int size = linesize + 1;  // one more than a line holds
+    char buf[size];
     atend = false;
-    for (;;) {
-        int c = getc_unlocked(unit);
-        if (c == EOF) {
-            atend = true;
-            break;
-        }
-        if (c == '\n') break;
-        if (c == '\r') {
-            int d = getc_unlocked(unit);
-            if (d == '\n') break;
-            if (d == EOF) {
-                atend = true;
-                break;
-            }
-            std::ungetc(d, unit);
-        }
-        if (n == linemax) break;
-        line[n++] = static_cast<char>(c);
+    std::memset(buf, 1, sizeof buf);
+    if (std::fgets(buf, size, unit) == nullptr) {
+        atend = true;
+        line[0] = 0;
+        return 0;
     }
+    const int t = readlength(buf, size);
+    int n = t;
+    if (n > 0 && buf[n - 1] == '\n') {
+        --n;
+        if (n > 0 && buf[n - 1] == '\r') --n;
+    } else if (t == linesize) {
+        // A full read: the 150th character goes, and with a carriage
+        // return the line end it may stand before.
+        n = linemax;
+        if (buf[linemax] == '\r') {
+            const int d = getc_unlocked(unit);
+            if (d == EOF)
+                atend = true;
+            else if (d != '\n')
+                std::ungetc(d, unit);
+        }
+    } else {
+        atend = true;
+        if (n > 0 && buf[n - 1] == '\r') --n;
+    }
+    std::memcpy(line.data(), buf, static_cast<size_t>(n));
     line[n] = 0;
     return n;
 }

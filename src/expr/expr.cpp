@@ -16,11 +16,7 @@ void clearrec(LValue* lval) {
 }
 
 // Writes the definition line of a generated label.
-void placelabel(int label) {
-    printlabel(label);
-    col();
-    nl();
-}
+void placelabel(int label) { gnlabel(label); }
 
 // Reports a fault of the expression unless an overflow of the nesting is
 // being unwound: the text is then in disorder and one report is enough.

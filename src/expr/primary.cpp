@@ -93,10 +93,7 @@ int hexdigit(int c) {
 // Immediate load of a global's address.
 void immedname(const Symbol* sym) {
     immed();
-    prefix();
-    outstr(sym->name);
-    col();
-    nl();
+    nameline("", sym->name, "_\n");   // the name form of prefix and col
 }
 
 int primary(LValue* lval) {

@@ -57,19 +57,6 @@ int astreq(const char* str1, const char* str2, int len) {
     return k;
 }
 
-// Prefix test after blanks, no word boundary.
-int match(const char* lit) {
-    blanks();
-    const char* p = line.data() + lptr;
-    // Most tests fail on the first character.
-    if (p[0] != lit[0] || lit[0] == 0) return 0;
-    int k = 1;
-    for (; lit[k]; ++k)
-        if (p[k] != lit[k]) return 0;
-    lptr += k;
-    return 1;
-}
-
 // Keyword test after blanks: the whole name must be lit.
 int amatch(const char* lit, int len) {
     blanks();

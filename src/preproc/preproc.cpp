@@ -8,16 +8,17 @@ namespace zarvo {
 
 namespace {
 
-// A line holding nothing but blanks and tabs. Such a line is no directive;
-// testing it with match would make blanks fetch the next line from inside
-// the directive reader.
-bool blankline() {
-    for (int k = 0; k < linesize; ++k) {
-        int c = line[k] & 127;
-        if (c == 0) return true;
-        if (c != ' ' && c != '\t') return false;
+// Index of the first character of the line that is no blank or tab (its
+// end when there is none). A line holding nothing but blanks is no
+// directive; testing it with match would make blanks fetch the next line
+// from inside the directive reader.
+int firstnonblank() {
+    int k = 0;
+    for (; k < linemax; ++k) {
+        const int c = line[k] & 127;
+        if (c != ' ' && c != '\t') break;
     }
-    return true;
+    return k;
 }
 
 // Copies a string or character constant delimited by `delim` untouched,
@@ -88,15 +89,29 @@ bool inheads(const uint64_t* set, char c) {
     return (set[k >> 6] >> (k & 63)) & 1;
 }
 
-bool maybemac(MacHeads& heads, const char* sname) {
+// The sets of the table as it was when they were last gathered, kept with
+// a copy of the table's bytes: one comparison tells they still hold.
+MacHeads lastheads;
+std::array<char, macqsize> lastmacq;
+int lastmacptr = -1;
+
+bool maybemac(MacHeads& heads, char c0, char c1) {
     if (!heads.ready) {
-        for (int k = 0; k < macptr; k = skipstr(skipstr(k))) {
-            addhead(heads.first, macq[k]);
-            addhead(heads.second, macq[k] != 0 && k + 1 < macqsize ? macq[k + 1] : 0);
+        const auto used = static_cast<size_t>(macptr);
+        if (lastmacptr == macptr && std::memcmp(lastmacq.data(), macq.data(), used) == 0) {
+            heads = lastheads;
+        } else {
+            for (int k = 0; k < macptr; k = skipstr(skipstr(k))) {
+                addhead(heads.first, macq[k]);
+                addhead(heads.second, macq[k] != 0 && k + 1 < macqsize ? macq[k + 1] : 0);
+            }
+            heads.ready = true;
+            lastheads = heads;
+            std::memcpy(lastmacq.data(), macq.data(), used);
+            lastmacptr = macptr;
         }
-        heads.ready = true;
     }
-    return inheads(heads.first, sname[0]) && inheads(heads.second, sname[1]);
+    return inheads(heads.first, c0) && inheads(heads.second, c1);
 }
 
 // keepch for n characters, with the position held in a local.
@@ -120,7 +135,7 @@ int keepname(MacHeads& heads) {
         if (k < namemax) sname[k++] = static_cast<char>(c);
     lptr = lp;
     sname[k] = 0;
-    int mp = maybemac(heads, sname) ? findmac(sname) : 0;
+    int mp = maybemac(heads, sname[0], sname[1]) ? findmac(sname) : 0;
     if (mp == 0) {
         keepn(sname, k);
         return 0;
@@ -144,6 +159,66 @@ int restlen() {
     return n;
 }
 
+// A name character of 7 bits; a byte above them is not taken.
+bool plainan(unsigned char c) { return c < 128 && an(c); }
+
+// Rewrites the common line in one pass: one without a comment, a macro
+// name, a name longer than namemax characters, a byte above 7 bits or an
+// open quote, and short enough to be kept whole. For such a line the
+// rewriting only turns each run of blanks into one blank. Any other line is
+// left untouched (false) for the full rewriting, which reports its faults.
+bool quickline(MacHeads& heads) {
+    const char* s = line.data();
+    char* d = mline.data();
+    int r = 0;
+    int w = 0;
+    for (;;) {
+        const auto c = static_cast<unsigned char>(s[r]);
+        if (c == 0) break;
+        if (c >= 128) return false;
+        if (c == ' ' || c == '\t') {
+            d[w++] = ' ';
+            do ++r;
+            while (s[r] == ' ' || s[r] == '\t');
+        } else if (c == '"' || c == '\'') {
+            // Kept as it stands; a backslash takes the character after it.
+            d[w++] = s[r++];
+            for (;;) {
+                auto q = static_cast<unsigned char>(s[r]);
+                if (q == c) break;
+                if (q == 0 || q >= 128) return false;
+                if (q == '\\') {
+                    d[w++] = s[r++];
+                    q = static_cast<unsigned char>(s[r]);
+                    if (q == 0 || q >= 128) return false;
+                }
+                d[w++] = s[r++];
+            }
+            d[w++] = s[r++];
+        } else if (c == '/' && (s[r + 1] & 127) == '*') {
+            return false;
+        } else if (plainan(c)) {
+            const int start = r;
+            while (plainan(static_cast<unsigned char>(s[r]))) d[w++] = s[r++];
+            const int n = r - start;
+            if (n > namemax) return false;
+            if (maybemac(heads, s[start], n > 1 ? s[start + 1] : 0)) {
+                char sname[namesize];
+                std::memcpy(sname, s + start, static_cast<size_t>(n));
+                sname[n] = 0;
+                if (findmac(sname) != 0) return false;
+            }
+        } else {
+            d[w++] = s[r++];
+        }
+    }
+    // The full rewriting reports a line that reaches mpmax with its NUL.
+    if (w + 1 >= mpmax) return false;
+    d[w] = 0;
+    std::memcpy(line.data(), d, static_cast<size_t>(w) + 1);
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -164,7 +239,12 @@ int ifline() {
     for (;;) {
         finline();
         if (inputeof) return 1;
-        if (!blankline()) {
+        // Past the leading blanks, as the directive tests' blanks would
+        // skip them; a line whose first character is no "#" is none.
+        const int first = firstnonblank();
+        if ((line[first] & 127) != 0 && line[first] != '#') {
+            lptr = first;
+        } else if ((line[first] & 127) != 0) {
             if (match("#ifdef")) {
                 doifdef(1);
                 continue;
@@ -209,9 +289,13 @@ void noiferr() { error("no matching #if..."); }
 
 int cpp() {
     if (cmode == 0 || (line[0] & 127) == '#') return 0;
+    MacHeads heads;
+    if (quickline(heads)) {
+        mptr = lptr = 0;
+        return 0;
+    }
     lptr = mptr = 0;
     int replaced = 0;
-    MacHeads heads;
     for (;;) {
         int c = line[lptr] & 127;
         if (c == 0) break;

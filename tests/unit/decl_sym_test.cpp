@@ -10,6 +10,14 @@ using namespace zarvo;
 
 namespace {
 
+// A prefix and a number as one name; built without operator+ on a literal
+// and a temporary, which GCC 12 wrongly warns about in Release builds.
+std::string numbered(const char* prefix, int k) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%d", prefix, k);
+    return buf;
+}
+
 class DeclSym : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,7 +63,7 @@ TEST_F(DeclSym, GlobalAreaKeepsFirstEntryAndFillsTo150) {
     EXPECT_EQ(errcnt, 0);
 
     for (int k = 1; k < numglbs; ++k) {
-        std::string name = "g" + std::to_string(k);
+        std::string name = numbered("g", k);
         ASSERT_NE(addglb(name.c_str(), id_variable, type_int, 1, stor_public), nullptr) << k;
     }
     EXPECT_EQ(glbptr, glb_limit);
@@ -76,7 +84,7 @@ TEST_F(DeclSym, LocalAreaSearchesNewestFirstAndFillsTo48) {
     EXPECT_EQ(findloc("nope"), nullptr);
 
     for (int k = 1; k < loc_limit - loc_start; ++k) {
-        std::string name = "l" + std::to_string(k);
+        std::string name = numbered("l", k);
         ASSERT_NE(addloc(name.c_str(), id_variable, type_int, -k, stor_auto), nullptr) << k;
     }
     EXPECT_EQ(locptr, loc_limit);
@@ -92,7 +100,7 @@ TEST_F(DeclSym, LocalAreaSearchesNewestFirstAndFillsTo48) {
 
 TEST_F(DeclSym, ValuesReadBackSigned) {
     for (int v : {-1, -300, 0, 4, 32767, -32768}) {
-        Symbol* s = addloc(("v" + std::to_string(v + 40000)).c_str(), id_variable, type_int, v, stor_auto);
+        Symbol* s = addloc(numbered("v", v + 40000).c_str(), id_variable, type_int, v, stor_auto);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(glint(s), v);
     }
@@ -120,7 +128,7 @@ TEST_F(DeclSym, LocalStaticWritesStorageAndKeepsLabel) {
 
 TEST_F(DeclSym, LocalStaticNotWrittenWhenAreaFull) {
     for (int k = loc_start; k < loc_limit; ++k)
-        addloc(("l" + std::to_string(k)).c_str(), id_variable, type_int, -1, stor_auto);
+        addloc(numbered("l", k).c_str(), id_variable, type_int, -1, stor_auto);
     nxtlab = 3;
     EXPECT_EQ(addloc("t", id_array, type_int, 4, stor_local_static), nullptr);
     EXPECT_EQ(nxtlab, 3);

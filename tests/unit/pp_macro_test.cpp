@@ -11,6 +11,14 @@ using namespace zarvo;
 
 namespace {
 
+// A prefix and a number as one name; built without operator+ on a literal
+// and a temporary, which GCC 12 wrongly warns about in Release builds.
+std::string numbered(const char* prefix, int k) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%d", prefix, k);
+    return buf;
+}
+
 class PpMacro : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,12 +145,14 @@ TEST_F(PpMacro, FullTableStaysWellFormed) {
     const std::string value40(40, 'v');
     int n = 0;
     while (reports("macro table full") == 0) {
-        std::string text = "m" + std::to_string(n++) + "\t" + value40;
+        std::string text = numbered("m", n++);
+        text += '\t';
+        text += value40;
         defmac(text.c_str());
         ASSERT_LT(n, 100);
     }
     EXPECT_TRUE(wellformed());
-    EXPECT_EQ(value(("m" + std::to_string(n - 1)).c_str()), "<none>");
+    EXPECT_EQ(value(numbered("m", n - 1).c_str()), "<none>");
     EXPECT_EQ(value("m0"), value40);
 
     const std::string longer = " m0 " + std::string(60, 's');
