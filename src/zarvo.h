@@ -278,9 +278,10 @@ void blanksrest();
 int streq(const char* str1, const char* str2);
 int sstreq(const char* str1);
 int astreq(const char* str1, const char* str2, int len);
-// Prefix test after blanks, no word boundary. Inline: nearly every call
-// fails on the first character, which then costs a few instructions.
-inline int match(const char* lit) {
+// Prefix test after blanks, no word boundary. Always inline: nearly every
+// call fails on the first character, and with the literal known at the
+// call the test folds to a few compares.
+[[gnu::always_inline]] inline int match(const char* lit) {
     blanks();
     const char* p = line.data() + lptr;
     if (p[0] != lit[0] || lit[0] == 0) return 0;
@@ -290,7 +291,16 @@ inline int match(const char* lit) {
     lptr += k;
     return 1;
 }
-int amatch(const char* lit, int len);
+// Keyword test after blanks: the whole name must be lit. Inline for the
+// same reason as match: the first character tells most calls apart.
+[[gnu::always_inline]] inline int amatch(const char* lit, int len) {
+    blanks();
+    if (line[lptr] != lit[0]) return 0;
+    const int k = astreq(line.data() + lptr, lit, len);
+    if (!k) return 0;
+    lptr += k;
+    return 1;
+}
 int alpha(int c);
 int numeric(int c);
 int an(int c);

@@ -48,16 +48,40 @@ void outlarge(const char* ptr, size_t n) {
     if (ostream != nullptr) std::fwrite(ptr, 1, n, ostream);
 }
 
+// Two digits per step from a table of "00".."99": one division per pair.
+constexpr std::array<char, 200> digitpairs = [] {
+    std::array<char, 200> t{};
+    for (int k = 0; k < 100; ++k) {
+        t[2 * k] = static_cast<char>('0' + k / 10);
+        t[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+    return t;
+}();
+
 char* outdigits(char* d, int number) {
+    auto mag = static_cast<unsigned>(number);
+    if (number < 0) {
+        mag = 0u - mag;
+        *d++ = '-';
+    }
+    if (mag < 10) {
+        *d++ = static_cast<char>('0' + mag);
+        return d;
+    }
     char buf[digitsmax];
     int i = sizeof buf;
-    auto mag = static_cast<unsigned>(number);
-    if (number < 0) mag = 0u - mag;
-    do {
-        buf[--i] = static_cast<char>('0' + mag % 10);
-        mag /= 10;
-    } while (mag != 0);
-    if (number < 0) buf[--i] = '-';
+    while (mag >= 100) {
+        const unsigned pair = 2 * (mag % 100);
+        mag /= 100;
+        buf[--i] = digitpairs[pair + 1];
+        buf[--i] = digitpairs[pair];
+    }
+    if (mag >= 10) {
+        buf[--i] = digitpairs[2 * mag + 1];
+        buf[--i] = digitpairs[2 * mag];
+    } else {
+        buf[--i] = static_cast<char>('0' + mag);
+    }
     return outcopy(d, buf + i, sizeof buf - static_cast<size_t>(i));
 }
 

@@ -40,22 +40,67 @@ int localstatic(int size) {
     return k;
 }
 
+// Lookup index beside the table: each entry's name packed into one word
+// (the bytes up to the NUL, zero-filled), and per area a hash of that word
+// to the newest entry of its bucket, chained to older ones through
+// symnext. Chains run from higher to lower indexes, so the entries a cut
+// of glbptr or locptr left stale are at the front of a chain: lookups skip
+// them, and an entry added at index i first drops every head at or above
+// i, so that re-used entries never splice chains together.
+constexpr int nbuckets = 64;
+std::array<uint64_t, symtbsz> symkey{};
+std::array<int16_t, symtbsz> symnext{};
+struct Area {
+    std::array<int16_t, nbuckets> head;
+};
+Area glbheads = [] { Area a{}; a.head.fill(-1); return a; }();
+Area locheads = [] { Area a{}; a.head.fill(-1); return a; }();
+
+// The key of the name sname starts with (its run of name characters), or
+// 0 when that run is empty or longer than namemax: no entry can match it.
+uint64_t namekey(const char* sname) {
+    uint64_t key = 0;
+    int k = 0;
+    for (; an(sname[k]); ++k) {
+        if (k == namemax) return 0;
+        key |= uint64_t{static_cast<unsigned char>(sname[k])} << (8 * k);
+    }
+    return key;
+}
+
+int bucket(uint64_t key) { return static_cast<int>((key * 0x9E3779B97F4A7C15ull) >> 58); }
+
+// Links entry i, just filled, into its area's index.
+void indexentry(Area& area, int i) {
+    for (int16_t& h : area.head)
+        while (h >= i) h = symnext[h];
+    uint64_t key = 0;
+    for (int k = 0; k < namemax && symtab[i].name[k]; ++k)
+        key |= uint64_t{static_cast<unsigned char>(symtab[i].name[k])} << (8 * k);
+    symkey[i] = key;
+    int16_t& h = area.head[bucket(key)];
+    symnext[i] = h;
+    h = static_cast<int16_t>(i);
+}
+
 }  // namespace
 
-// A name can only match an entry that starts with the same character;
-// testing that first keeps the full comparison off most entries.
+// The first entry of the name: the lowest index in its chain.
 Symbol* findglb(const char* sname) {
-    for (int k = 0; k < glbptr; ++k)
-        if (symtab[k].name[0] == sname[0] && astreq(sname, symtab[k].name, namemax))
-            return &symtab[k];
-    return nullptr;
+    const uint64_t key = namekey(sname);
+    if (key == 0) return nullptr;
+    Symbol* found = nullptr;
+    for (int k = glbheads.head[bucket(key)]; k >= 0; k = symnext[k])
+        if (k < glbptr && symkey[k] == key) found = &symtab[k];
+    return found;
 }
 
 // Newest entry first, so inner declarations hide outer ones.
 Symbol* findloc(const char* sname) {
-    for (int k = locptr - 1; k >= loc_start; --k)
-        if (symtab[k].name[0] == sname[0] && astreq(sname, symtab[k].name, namemax))
-            return &symtab[k];
+    const uint64_t key = namekey(sname);
+    if (key == 0) return nullptr;
+    for (int k = locheads.head[bucket(key)]; k >= loc_start; k = symnext[k])
+        if (k < locptr && symkey[k] == key) return &symtab[k];
     return nullptr;
 }
 
@@ -67,6 +112,7 @@ Symbol* addglb(const char* sname, int id, int typ, int value, int stor) {
     }
     Symbol& entry = symtab[glbptr++];
     fillentry(entry, sname, id, typ, stor, value, id == id_function ? 0 : value);
+    indexentry(glbheads, glbptr - 1);
     return &entry;
 }
 
@@ -87,6 +133,7 @@ Symbol* addloc(const char* sname, int id, int typ, int value, int stclass) {
     }
     Symbol& entry = symtab[locptr++];
     fillentry(entry, sname, id, typ, stclass, value, units);
+    indexentry(locheads, locptr - 1);
     entry.label = stclass == stor_local_static ? value : 0;
     return &entry;
 }
@@ -95,11 +142,12 @@ Symbol* addloc(const char* sname, int id, int typ, int value, int stclass) {
 int symname(char* sname) {
     blanks();
     if (!alpha(ch())) return 0;
+    // The run is read through a local index: the line does not change.
     int k = 0;
-    while (an(ch())) {
-        int c = gch() & 127;
+    int lp = lptr;
+    for (int c; an(c = line[lp] & 127); ++lp)
         if (k < namemax) sname[k++] = static_cast<char>(c);
-    }
+    lptr = lp;
     sname[k] = 0;
     return 1;
 }

@@ -64,20 +64,23 @@ void operand9(LValue* lval2) { if (heir9(lval2)) rvalue(lval2); }
 void operand10(LValue* lval2) { if (heir10(lval2)) rvalue(lval2); }
 
 // The current character is c and the next one is none of those in `not2`.
-int single(int c, const char* not2) {
+inline int single(int c, const char* not2) {
     if (ch() != c) return 0;
     for (const char* p = not2; *p; ++p)
         if (nch() == *p) return 0;
     return 1;
 }
 
-// The text begins with op but not with op followed by "=".
-int shiftop(const char* op, const char* assignop) {
-    return sstreq(op) && !sstreq(assignop);
-}
+// The text begins with the two characters a and b (as sstreq compares).
+inline bool at2(char a, char b) { return line[lptr] == a && line[lptr + 1] == b; }
 
-int relop() {
-    return (ch() == '<' || ch() == '>') && !sstreq("<<") && !sstreq(">>");
+// The text begins with c twice but not followed by "=": a shift operator
+// (c is '>' or '<') and not its compound assignment.
+inline bool shiftop(char c) { return at2(c, c) && line[lptr + 2] != '='; }
+
+inline bool relop() {
+    const int c = ch();
+    return (c == '<' || c == '>') && !at2('<', '<') && !at2('>', '>');
 }
 
 // The operand of a prefix operator, one nesting level deeper.
@@ -273,10 +276,10 @@ int heir1(LValue* lval) {
 }
 
 int heir1a(LValue* lval) {
-    LValue lval2{};
     int k = heir1b(lval);
     blanks();
     if (ch() != '?') return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     match("?");
     int l1 = getlabel();
@@ -296,10 +299,10 @@ int heir1a(LValue* lval) {
 }
 
 int heir1b(LValue* lval) {
-    LValue lval2{};
     int k = heir1c(lval);
     blanks();
-    if (!sstreq("||")) return k;
+    if (!at2('|', '|')) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     while (match("||")) {
         int label = getlabel();
@@ -312,10 +315,10 @@ int heir1b(LValue* lval) {
 }
 
 int heir1c(LValue* lval) {
-    LValue lval2{};
     int k = heir2(lval);
     blanks();
-    if (!sstreq("&&")) return k;
+    if (!at2('&', '&')) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     while (match("&&")) {
         int label = getlabel();
@@ -328,10 +331,10 @@ int heir1c(LValue* lval) {
 }
 
 int heir2(LValue* lval) {
-    LValue lval2{};
     int k = heir3(lval);
     blanks();
     if (!single('|', "|=")) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     while (single('|', "|=")) {
         inbyte();
@@ -344,10 +347,10 @@ int heir2(LValue* lval) {
 }
 
 int heir3(LValue* lval) {
-    LValue lval2{};
     int k = heir4(lval);
     blanks();
     if (!single('^', "=")) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     while (single('^', "=")) {
         inbyte();
@@ -360,10 +363,10 @@ int heir3(LValue* lval) {
 }
 
 int heir4(LValue* lval) {
-    LValue lval2{};
     int k = heir5(lval);
     blanks();
     if (!single('&', "&=")) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     while (single('&', "&=")) {
         inbyte();
@@ -376,10 +379,10 @@ int heir4(LValue* lval) {
 }
 
 int heir5(LValue* lval) {
-    LValue lval2{};
     int k = heir6(lval);
     blanks();
-    if (!sstreq("==") && !sstreq("!=")) return k;
+    if (!at2('=', '=') && !at2('!', '=')) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     for (;;) {
         if (match("==")) {
@@ -397,10 +400,10 @@ int heir5(LValue* lval) {
 }
 
 int heir6(LValue* lval) {
-    LValue lval2{};
     int k = heir7(lval);
     blanks();
     if (!relop()) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     for (;;) {
         int op;
@@ -427,15 +430,15 @@ int heir6(LValue* lval) {
 }
 
 int heir7(LValue* lval) {
-    LValue lval2{};
     int k = heir8(lval);
     blanks();
-    if (!shiftop(">>", ">>=") && !shiftop("<<", "<<=")) return k;
+    if (!shiftop('>') && !shiftop('<')) return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     for (;;) {
         blanks();
-        int right = shiftop(">>", ">>=");
-        if (!right && !shiftop("<<", "<<=")) return 0;
+        int right = shiftop('>');
+        if (!right && !shiftop('<')) return 0;
         inbyte();
         inbyte();
         blanks();
@@ -449,10 +452,10 @@ int heir7(LValue* lval) {
 }
 
 int heir8(LValue* lval) {
-    LValue lval2{};
     int k = heir9(lval);
     blanks();
     if ((ch() != '+' && ch() != '-') || nch() == '=') return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     for (;;) {
         if (match("+")) {
@@ -475,10 +478,10 @@ int heir8(LValue* lval) {
 }
 
 int heir9(LValue* lval) {
-    LValue lval2{};
     int k = heir10(lval);
     blanks();
     if ((ch() != '*' && ch() != '/' && ch() != '%') || nch() == '=') return k;
+    LValue lval2{};
     if (k) rvalue(lval);
     for (;;) {
         if (match("*")) {

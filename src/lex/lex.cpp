@@ -57,16 +57,6 @@ int astreq(const char* str1, const char* str2, int len) {
     return k;
 }
 
-// Keyword test after blanks: the whole name must be lit.
-int amatch(const char* lit, int len) {
-    blanks();
-    if (line[lptr] != lit[0]) return 0;
-    int k = astreq(line.data() + lptr, lit, len);
-    if (!k) return 0;
-    lptr += k;
-    return 1;
-}
-
 int alpha(int c) {
     c &= 127;
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';

@@ -95,22 +95,25 @@ MacHeads lastheads;
 std::array<char, macqsize> lastmacq;
 int lastmacptr = -1;
 
-bool maybemac(MacHeads& heads, char c0, char c1) {
-    if (!heads.ready) {
-        const auto used = static_cast<size_t>(macptr);
-        if (lastmacptr == macptr && std::memcmp(lastmacq.data(), macq.data(), used) == 0) {
-            heads = lastheads;
-        } else {
-            for (int k = 0; k < macptr; k = skipstr(skipstr(k))) {
-                addhead(heads.first, macq[k]);
-                addhead(heads.second, macq[k] != 0 && k + 1 < macqsize ? macq[k + 1] : 0);
-            }
-            heads.ready = true;
-            lastheads = heads;
-            std::memcpy(lastmacq.data(), macq.data(), used);
-            lastmacptr = macptr;
-        }
+// Gathers the sets, from the copy when the table is unchanged.
+[[gnu::noinline]] void gatherheads(MacHeads& heads) {
+    const auto used = static_cast<size_t>(macptr);
+    if (lastmacptr == macptr && std::memcmp(lastmacq.data(), macq.data(), used) == 0) {
+        heads = lastheads;
+        return;
     }
+    for (int k = 0; k < macptr; k = skipstr(skipstr(k))) {
+        addhead(heads.first, macq[k]);
+        addhead(heads.second, macq[k] != 0 && k + 1 < macqsize ? macq[k + 1] : 0);
+    }
+    heads.ready = true;
+    lastheads = heads;
+    std::memcpy(lastmacq.data(), macq.data(), used);
+    lastmacptr = macptr;
+}
+
+inline bool maybemac(MacHeads& heads, char c0, char c1) {
+    if (!heads.ready) gatherheads(heads);
     return inheads(heads.first, c0) && inheads(heads.second, c1);
 }
 
@@ -159,8 +162,21 @@ int restlen() {
     return n;
 }
 
-// A name character of 7 bits; a byte above them is not taken.
-bool plainan(unsigned char c) { return c < 128 && an(c); }
+// What quickline does with a byte, looked up once per character.
+enum QClass : uint8_t { q_other, q_end, q_blank, q_quote, q_slash, q_name, q_high };
+constexpr std::array<uint8_t, 256> qclass = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        if (c >= 128) t[c] = q_high;
+        else if (c == 0) t[c] = q_end;
+        else if (c == ' ' || c == '\t') t[c] = q_blank;
+        else if (c == '"' || c == '\'') t[c] = q_quote;
+        else if (c == '/') t[c] = q_slash;
+        else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9'))
+            t[c] = q_name;
+    }
+    return t;
+}();
 
 // Rewrites the common line in one pass: one without a comment, a macro
 // name, a name longer than namemax characters, a byte above 7 bits or an
@@ -174,13 +190,28 @@ bool quickline(MacHeads& heads) {
     int w = 0;
     for (;;) {
         const auto c = static_cast<unsigned char>(s[r]);
-        if (c == 0) break;
-        if (c >= 128) return false;
-        if (c == ' ' || c == '\t') {
+        const uint8_t cls = qclass[c];
+        if (cls == q_other) {
+            d[w++] = s[r++];
+        } else if (cls == q_name) {
+            const int start = r;
+            do d[w++] = s[r++];
+            while (qclass[static_cast<unsigned char>(s[r])] == q_name);
+            const int n = r - start;
+            if (n > namemax) return false;
+            if (maybemac(heads, s[start], n > 1 ? s[start + 1] : 0)) {
+                char sname[namesize];
+                std::memcpy(sname, s + start, static_cast<size_t>(n));
+                sname[n] = 0;
+                if (findmac(sname) != 0) return false;
+            }
+        } else if (cls == q_blank) {
             d[w++] = ' ';
             do ++r;
             while (s[r] == ' ' || s[r] == '\t');
-        } else if (c == '"' || c == '\'') {
+        } else if (cls == q_end) {
+            break;
+        } else if (cls == q_quote) {
             // Kept as it stands; a backslash takes the character after it.
             d[w++] = s[r++];
             for (;;) {
@@ -195,21 +226,11 @@ bool quickline(MacHeads& heads) {
                 d[w++] = s[r++];
             }
             d[w++] = s[r++];
-        } else if (c == '/' && (s[r + 1] & 127) == '*') {
-            return false;
-        } else if (plainan(c)) {
-            const int start = r;
-            while (plainan(static_cast<unsigned char>(s[r]))) d[w++] = s[r++];
-            const int n = r - start;
-            if (n > namemax) return false;
-            if (maybemac(heads, s[start], n > 1 ? s[start + 1] : 0)) {
-                char sname[namesize];
-                std::memcpy(sname, s + start, static_cast<size_t>(n));
-                sname[n] = 0;
-                if (findmac(sname) != 0) return false;
-            }
-        } else {
+        } else if (cls == q_slash) {
+            if ((s[r + 1] & 127) == '*') return false;
             d[w++] = s[r++];
+        } else {
+            return false;   // a byte above 7 bits
         }
     }
     // The full rewriting reports a line that reaches mpmax with its NUL.

@@ -170,3 +170,32 @@ TEST_F(DeclSym, MultidefWritesNameComment) {
 }
 
 }  // namespace
+
+// Entries cut off by locptr and filled again with other names must neither
+// be found nor hide the older entries still in use; every name is looked up
+// after each refill, so a broken lookup chain for any bucket shows.
+TEST_F(DeclSym, RefilledLocalEntriesKeepOlderOnesFound) {
+    for (int k = 0; k < 20; ++k) addloc(numbered("o", k).c_str(), id_variable, type_int, 2 * k, stor_auto);
+    const int mark = locptr;
+    for (int round = 0; round < 3; ++round) {
+        locptr = mark;
+        for (int k = 0; k < 20; ++k)
+            addloc(numbered(round % 2 ? "q" : "r", k + 7 * round).c_str(), id_variable, type_int, 0, stor_auto);
+        for (int k = 0; k < 20; ++k) {
+            const Symbol* s = findloc(numbered("o", k).c_str());
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s - symtab.data(), loc_start + k);
+            const Symbol* n = findloc(numbered(round % 2 ? "q" : "r", k + 7 * round).c_str());
+            ASSERT_NE(n, nullptr);
+            EXPECT_EQ(n - symtab.data(), mark + k);
+        }
+        // The previous round's names are gone.
+        if (round > 0) {
+            EXPECT_EQ(findloc(numbered(round % 2 ? "r" : "q", 7 * (round - 1)).c_str()), nullptr);
+        }
+    }
+    // A global with a duplicate stored name: the first entry wins.
+    addglb("dupname1x", id_variable, type_int, 1, stor_public);
+    addglb("dupname1y", id_variable, type_int, 2, stor_public);
+    EXPECT_EQ(findglb("dupname1"), &symtab[0]);
+}
