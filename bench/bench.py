@@ -62,11 +62,16 @@ def timed(cmd, cwd, stdout):
     return t
 
 
-def best(cmds, repeat, cwd):
+def best(cmds, repeat, cwd, fresh=None):
     """Best of `repeat` runs of the command sequence `cmds`, each a pair
-    (argv, output file or None), their times added."""
+    (argv, output file or None), their times added. The file `fresh`, which
+    the command writes, is removed before each run: every command writes
+    into a new file, as cat's copy does (it is emptied before its timing),
+    and no run pays for freeing the last run's output."""
     times = []
     for _ in range(repeat):
+        if fresh and os.path.exists(os.path.join(cwd, fresh)):
+            os.remove(os.path.join(cwd, fresh))
         total = 0.0
         for cmd, out in cmds:
             with open(os.path.join(cwd, out) if out else os.devnull, "wb") as f:
@@ -117,14 +122,15 @@ def main():
         name = "prog%d.c" % reps
         out = "prog%d.s" % reps
         generate(os.path.join(work, name), reps)
-        tz = best([([zarvo, "-S", name], None)], args.repeat, work)
+        tz = best([([zarvo, "-S", name], None)], args.repeat, work, fresh=out)
         with open(os.path.join(work, out)) as f:
             if "0 error(s) in compilation" not in f.read():
                 sys.exit("the generated program has errors: see " + os.path.join(work, out))
         tcat = best([(["cat", name], None), (["cat", out], "copy.s")], args.repeat, work)
         ttcc = None
         if tcc:
-            ttcc = best([([tcc, "-w", "-c", name, "-o", "prog.o"], None)], args.repeat, work)
+            ttcc = best([([tcc, "-w", "-c", name, "-o", "prog.o"], None)], args.repeat, work,
+                        fresh="prog.o")
         peak = peak_of([zarvo, "-S", name], work)
         mb = os.path.getsize(os.path.join(work, name)) / 1e6
         omb = os.path.getsize(os.path.join(work, out)) / 1e6

@@ -58,31 +58,34 @@ constexpr std::array<char, 200> digitpairs = [] {
     return t;
 }();
 
+constexpr std::array<unsigned, 10> powers10 = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The digits go straight to their place, last pair first: a scratch copy
+// would be read back in wider pieces than it was written in, which stalls.
 char* outdigits(char* d, int number) {
     auto mag = static_cast<unsigned>(number);
     if (number < 0) {
         mag = 0u - mag;
         *d++ = '-';
     }
-    if (mag < 10) {
-        *d++ = static_cast<char>('0' + mag);
-        return d;
-    }
-    char buf[digitsmax];
-    int i = sizeof buf;
+    int n = 1;
+    while (n < 10 && mag >= powers10[n]) ++n;
+    char* end = d + n;
+    char* p = end;
     while (mag >= 100) {
         const unsigned pair = 2 * (mag % 100);
         mag /= 100;
-        buf[--i] = digitpairs[pair + 1];
-        buf[--i] = digitpairs[pair];
+        *--p = digitpairs[pair + 1];
+        *--p = digitpairs[pair];
     }
     if (mag >= 10) {
-        buf[--i] = digitpairs[2 * mag + 1];
-        buf[--i] = digitpairs[2 * mag];
+        *--p = digitpairs[2 * mag + 1];
+        *--p = digitpairs[2 * mag];
     } else {
-        buf[--i] = static_cast<char>('0' + mag);
+        *--p = static_cast<char>('0' + mag);
     }
-    return outcopy(d, buf + i, sizeof buf - static_cast<size_t>(i));
+    return end;
 }
 
 // Hands the held bytes over; the buffer then belongs to no stream, so

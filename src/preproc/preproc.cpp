@@ -68,53 +68,56 @@ void skipcomment() {
 
 int skipstr(int k);
 
-// The first and second characters of the macro names in the table (the
-// second is 0 for a one-character name), gathered once for a line the first
-// time it holds a name. findmac can only find a name whose first two
-// characters are among them, so most names skip the table walk. Names hold
-// 7-bit characters: a set of 128 bits each, a bit for c & 127.
+// A filter in front of the macro table: the pair of first and second
+// characters of each name in it (the second is 0 for a one-character name)
+// and the pair of its first character and length. findmac can only find a
+// name that passes both, so most names skip the table walk. Names hold
+// 7-bit characters, so each set is a bitmap indexed by c & 127.
 struct MacHeads {
-    bool ready = false;
-    uint64_t first[2] = {0, 0};
-    uint64_t second[2] = {0, 0};
+    uint64_t pairs[128 * 128 / 64];
+    uint64_t lengths[128 * 16 / 64];
 };
+static_assert(namemax < 16);
 
-void addhead(uint64_t* set, char c) {
-    const unsigned k = static_cast<unsigned char>(c) & 127u;
-    set[k >> 6] |= uint64_t{1} << (k & 63);
+unsigned pairkey(char c0, char c1) {
+    return (static_cast<unsigned char>(c0) & 127u) << 7 | (static_cast<unsigned char>(c1) & 127u);
 }
-
-bool inheads(const uint64_t* set, char c) {
-    const unsigned k = static_cast<unsigned char>(c) & 127u;
-    return (set[k >> 6] >> (k & 63)) & 1;
+unsigned lengthkey(char c0, int len) {
+    return (static_cast<unsigned char>(c0) & 127u) << 4 | static_cast<unsigned>(len);
 }
+void addkey(uint64_t* set, unsigned k) { set[k >> 6] |= uint64_t{1} << (k & 63); }
+bool haskey(const uint64_t* set, unsigned k) { return (set[k >> 6] >> (k & 63)) & 1; }
 
 // The sets of the table as it was when they were last gathered, kept with
 // a copy of the table's bytes: one comparison tells they still hold.
-MacHeads lastheads;
+MacHeads heads;
 std::array<char, macqsize> lastmacq;
 int lastmacptr = -1;
 
-// Gathers the sets, from the copy when the table is unchanged.
-[[gnu::noinline]] void gatherheads(MacHeads& heads) {
+// Brings the sets up to date with the table; once per line that holds a
+// name (`ready` is the line's own flag).
+[[gnu::noinline]] void gatherheads() {
     const auto used = static_cast<size_t>(macptr);
-    if (lastmacptr == macptr && std::memcmp(lastmacq.data(), macq.data(), used) == 0) {
-        heads = lastheads;
-        return;
-    }
+    if (lastmacptr == macptr && std::memcmp(lastmacq.data(), macq.data(), used) == 0) return;
+    heads = MacHeads{};
     for (int k = 0; k < macptr; k = skipstr(skipstr(k))) {
-        addhead(heads.first, macq[k]);
-        addhead(heads.second, macq[k] != 0 && k + 1 < macqsize ? macq[k + 1] : 0);
+        const int len = skipstr(k) - k - 1;
+        if (len == 0 || len > namemax) continue;   // no name can match it
+        addkey(heads.pairs, pairkey(macq[k], len > 1 ? macq[k + 1] : 0));
+        addkey(heads.lengths, lengthkey(macq[k], len));
     }
-    heads.ready = true;
-    lastheads = heads;
     std::memcpy(lastmacq.data(), macq.data(), used);
     lastmacptr = macptr;
 }
 
-inline bool maybemac(MacHeads& heads, char c0, char c1) {
-    if (!heads.ready) gatherheads(heads);
-    return inheads(heads.first, c0) && inheads(heads.second, c1);
+// The name of len characters (1..namemax) starting with c0 and c1 may be
+// a macro; c1 is 0 for a one-character name.
+inline bool maybemac(bool& ready, char c0, char c1, int len) {
+    if (!ready) {
+        gatherheads();
+        ready = true;
+    }
+    return haskey(heads.pairs, pairkey(c0, c1)) && haskey(heads.lengths, lengthkey(c0, len));
 }
 
 // keepch for n characters, with the position held in a local.
@@ -130,7 +133,7 @@ void keepn(const char* s, int n) {
 // Takes a run of letters, digits and underscores, keeping its first namemax
 // characters; appends the macro value for it, or the cut run. Returns 1 when
 // a macro was replaced.
-int keepname(MacHeads& heads) {
+int keepname(bool& ready) {
     char sname[namesize];
     int k = 0;
     int lp = lptr;
@@ -138,7 +141,7 @@ int keepname(MacHeads& heads) {
         if (k < namemax) sname[k++] = static_cast<char>(c);
     lptr = lp;
     sname[k] = 0;
-    int mp = maybemac(heads, sname[0], sname[1]) ? findmac(sname) : 0;
+    int mp = maybemac(ready, sname[0], sname[1], k) ? findmac(sname) : 0;
     if (mp == 0) {
         keepn(sname, k);
         return 0;
@@ -183,32 +186,35 @@ constexpr std::array<uint8_t, 256> qclass = [] {
 // open quote, and short enough to be kept whole. For such a line the
 // rewriting only turns each run of blanks into one blank. Any other line is
 // left untouched (false) for the full rewriting, which reports its faults.
-bool quickline(MacHeads& heads) {
+bool quickline(bool& ready) {
     const char* s = line.data();
     char* d = mline.data();
     int r = 0;
     int w = 0;
     for (;;) {
+        // A blank run, then whatever follows it, in one turn: the common
+        // classes are tested in the order they follow each other.
+        if (qclass[static_cast<unsigned char>(s[r])] == q_blank) {
+            d[w++] = ' ';
+            do ++r;
+            while (s[r] == ' ' || s[r] == '\t');
+        }
         const auto c = static_cast<unsigned char>(s[r]);
         const uint8_t cls = qclass[c];
-        if (cls == q_other) {
-            d[w++] = s[r++];
-        } else if (cls == q_name) {
+        if (cls == q_name) {
             const int start = r;
             do d[w++] = s[r++];
             while (qclass[static_cast<unsigned char>(s[r])] == q_name);
             const int n = r - start;
             if (n > namemax) return false;
-            if (maybemac(heads, s[start], n > 1 ? s[start + 1] : 0)) {
+            if (maybemac(ready, s[start], n > 1 ? s[start + 1] : 0, n)) {
                 char sname[namesize];
                 std::memcpy(sname, s + start, static_cast<size_t>(n));
                 sname[n] = 0;
                 if (findmac(sname) != 0) return false;
             }
-        } else if (cls == q_blank) {
-            d[w++] = ' ';
-            do ++r;
-            while (s[r] == ' ' || s[r] == '\t');
+        } else if (cls == q_other) {
+            d[w++] = s[r++];
         } else if (cls == q_end) {
             break;
         } else if (cls == q_quote) {
@@ -310,8 +316,8 @@ void noiferr() { error("no matching #if..."); }
 
 int cpp() {
     if (cmode == 0 || (line[0] & 127) == '#') return 0;
-    MacHeads heads;
-    if (quickline(heads)) {
+    bool ready = false;   // the macro filter checked for this line
+    if (quickline(ready)) {
         mptr = lptr = 0;
         return 0;
     }
@@ -332,7 +338,7 @@ int cpp() {
         } else if (c == '/' && nch() == '*') {
             skipcomment();
         } else if (an(c)) {
-            if (keepname(heads)) replaced = 1;
+            if (keepname(ready)) replaced = 1;
         } else {
             keepch(c);
             ++lptr;

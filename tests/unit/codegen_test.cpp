@@ -85,6 +85,25 @@ TEST_F(Codegen, OutdecWritesSixteenBitDecimal) {
     }
 }
 
+// Every digit count of a full int, both ends of its range included.
+TEST(Outdigits, EveryLength) {
+    const struct {
+        int n;
+        const char* text;
+    } cases[] = {{0, "0"},           {9, "9"},           {10, "10"},         {99, "99"},
+                 {100, "100"},       {4096, "4096"},     {12345, "12345"},   {100000, "100000"},
+                 {9999999, "9999999"}, {99999999, "99999999"}, {999999999, "999999999"},
+                 {1000000000, "1000000000"}, {2147483647, "2147483647"}, {-1, "-1"},
+                 {-2147483647 - 1, "-2147483648"}};
+    for (const auto& c : cases) {
+        char buf[digitsmax + 1];
+        char* end = outdigits(buf, c.n);
+        ASSERT_LE(end - buf, static_cast<long>(digitsmax));
+        *end = 0;
+        EXPECT_STREQ(buf, c.text) << c.n;
+    }
+}
+
 TEST_F(Codegen, OutbyteAndOutstr) {
     EXPECT_EQ(outbyte(0), 0);
     EXPECT_EQ(outbyte('A'), 'A');

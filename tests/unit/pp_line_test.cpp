@@ -113,6 +113,8 @@ TEST_F(PpLine, RewritesLines) {
         {"E\t", "a E b\n", {"a b"}, ""},
         {"X\tabc", "s = \"X\" + 'X' + Xy;\n", {"s = \"X\" + 'X' + Xy;"}, ""},
         {"longname\t1", "longnameXY\n", {"1"}, ""},
+        // Names that share a macro's first characters or length, not both.
+        {"ab\t1\nabcd\t2\nq\t3", "ab abc abcd abce q qq a\n", {"1 abc 2 abce 3 qq a"}, ""},
         {"", "x = 1; /* open to the end\nstill open\n", {"x = 1; "}, ""},
     };
     for (const auto& c : cases) {
@@ -128,6 +130,19 @@ TEST_F(PpLine, RewritesLines) {
         EXPECT_EQ(lines(), c.expect) << c.text;
         EXPECT_EQ(messages(), c.messages) << c.text;
     }
+}
+
+// A macro defined between two lines replaces its name from the next line on.
+TEST_F(PpLine, MacroDefinedBetweenLines) {
+    source("ab cd\nab cd\nab cd\n");
+    preprocess();
+    EXPECT_STREQ(line.data(), "ab cd");
+    defmac("cd\t4");
+    preprocess();
+    EXPECT_STREQ(line.data(), "ab 4");
+    defmac("ab\t5");
+    preprocess();
+    EXPECT_STREQ(line.data(), "5 4");
 }
 
 TEST_F(PpLine, LongRewrittenLines) {
