@@ -338,6 +338,9 @@ Symbol* findloc(const char* sname);
 Symbol* addglb(const char* sname, int id, int typ, int value, int stor);
 Symbol* addloc(const char* sname, int id, int typ, int value, int stclass);
 int symname(char* sname);
+// Takes the run of letters, digits and underscores at the current position,
+// keeping its first namemax characters; returns how many were kept.
+int takename(char* sname);
 void illname();
 void multidef(const char* sname);
 int16_t glint(const Symbol* syment);

@@ -138,17 +138,21 @@ Symbol* addloc(const char* sname, int id, int typ, int value, int stclass) {
     return &entry;
 }
 
-// Keeps the first namemax characters of a longer run and consumes the rest.
-int symname(char* sname) {
-    blanks();
-    if (!alpha(ch())) return 0;
-    // The run is read through a local index: the line does not change.
+// The run is read through a local index: the line does not change.
+int takename(char* sname) {
     int k = 0;
     int lp = lptr;
     for (int c; an(c = line[lp] & 127); ++lp)
         if (k < namemax) sname[k++] = static_cast<char>(c);
     lptr = lp;
     sname[k] = 0;
+    return k;
+}
+
+int symname(char* sname) {
+    blanks();
+    if (!alpha(ch())) return 0;
+    takename(sname);
     return 1;
 }
 

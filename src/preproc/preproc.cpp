@@ -135,12 +135,7 @@ void keepn(const char* s, int n) {
 // a macro was replaced.
 int keepname(bool& ready) {
     char sname[namesize];
-    int k = 0;
-    int lp = lptr;
-    for (int c; an(c = line[lp] & 127); ++lp)
-        if (k < namemax) sname[k++] = static_cast<char>(c);
-    lptr = lp;
-    sname[k] = 0;
+    int k = takename(sname);
     int mp = maybemac(ready, sname[0], sname[1], k) ? findmac(sname) : 0;
     if (mp == 0) {
         keepn(sname, k);
