@@ -2,7 +2,8 @@
 //
 // Shared state, table limits and codes. All state is global and lives in
 // fixed tables; each module implements the functions of its section below.
-// Every global is defined in src/driver/data.cpp.
+// The globals are defined in src/driver/data.cpp, except the output buffer,
+// which src/codegen/gen.cpp owns beside the primitives that fill it.
 #pragma once
 
 #include <array>
