@@ -271,9 +271,18 @@ void doerror(const char* ptr);
 // common case, a current character that is no blank, costs one test inline;
 // blanksrest does the rest.
 void blanksrest();
+// Raw bytes that read as a blank, a tab or the end of the line (the high
+// bit is not part of a character): one load tells blanks whether to act.
+inline constexpr std::array<uint8_t, 256> blankorend = [] {
+    std::array<uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const int c = b & 127;
+        t[b] = c == 0 || c == ' ' || c == '\t';
+    }
+    return t;
+}();
 [[gnu::always_inline]] inline void blanks() {
-    const int c = line[lptr] & 127;
-    if (c != 0 && c != ' ' && c != '\t') return;
+    if (!blankorend[static_cast<unsigned char>(line[lptr])]) return;
     blanksrest();
 }
 int streq(const char* str1, const char* str2);
