@@ -35,6 +35,10 @@ void nestskip() {
         blanks();
         int c = ch();
         if (c == 0) return;
+        if (highch()) {
+            gch();
+            continue;
+        }
         if (depth == 0 && (c == ';' || c == ')' || c == ']' || c == '}')) return;
         if (c == '"' || c == '\'') {
             gch();

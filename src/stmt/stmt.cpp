@@ -39,7 +39,12 @@ void skipstmt() {
     for (;;) {
         blanks();
         int c = ch();
-        if (c == 0 || (depth == 0 && c == '}')) return;
+        if (c == 0) return;
+        if (highch()) {
+            gch();
+            continue;
+        }
+        if (depth == 0 && c == '}') return;
         gch();
         if (c == '"' || c == '\'') {
             while (ch() != 0 && ch() != c) {
