@@ -31,7 +31,11 @@ flags=(-max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=16384
 if [ "$jobs" -gt 1 ]; then
   (cd "$findings" && "$fuzzer" "${flags[@]}" -jobs="$jobs" -workers="$jobs" "$PWD/../corpus" \
      >/dev/null 2>&1) || true
-  tail -q -n 3 "$findings"/fuzz-*.log
+  # Per job: its executions and the coverage it reached.
+  for log in "$findings"/fuzz-*.log; do
+    grep -a -E '^stat::number_of_executed_units' "$log" | tail -n 1
+    grep -a -E ' cov: ' "$log" | tail -n 1 | sed -E 's/.*(cov: [0-9]+ ft: [0-9]+ corp: [^ ]+).*/\1/'
+  done
   rm -f "$findings"/fuzz-*.log
 else
   (cd "$findings" && "$fuzzer" "${flags[@]}" "$PWD/../corpus" 2>&1) |
