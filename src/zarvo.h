@@ -253,11 +253,6 @@ inline int gch() {
     return line[lptr++] & 127;
 }
 
-// The current byte has its high bit set and is no line end. ch() reads it
-// as a 7-bit character, but match never takes it for a bracket or a ";",
-// so the skipping routines treat it as plain text.
-inline bool highch() { return static_cast<unsigned char>(line[lptr]) > 128; }
-
 int inchar();
 int inbyte();
 void pl(const char* text);
@@ -323,6 +318,7 @@ void ns();
 void needbrack(const char* str);
 int endst();
 void junk();
+int skiptostop();   // skips to the next bracket or ";", returns it
 
 // ---------------------------------------------------------------------------
 // Preprocessor (src/preproc/preproc.cpp)

@@ -32,23 +32,9 @@ void experror(const char* msg) {
 void nestskip() {
     int depth = 0;
     for (;;) {
-        blanks();
-        int c = ch();
+        const int c = skiptostop();
         if (c == 0) return;
-        if (highch()) {
-            gch();
-            continue;
-        }
         if (depth == 0 && (c == ';' || c == ')' || c == ']' || c == '}')) return;
-        if (c == '"' || c == '\'') {
-            gch();
-            while (ch() != 0 && ch() != c) {
-                if (ch() == '\\' && nch() != 0) gch();
-                gch();
-            }
-            if (ch() == c) gch();
-            continue;
-        }
         if (c == '(' || c == '[' || c == '{') ++depth;
         if (c == ')' || c == ']' || c == '}') --depth;
         gch();

@@ -98,4 +98,29 @@ void junk() {
     blanks();
 }
 
+// For the routines that skip text after a nesting overflow: passes over
+// blanks, whole string and character constants and any other character,
+// and stops before a bracket or a ";" (returned, not taken), or at the end
+// of input (0). A byte above 7 bits is plain text even where ch() reads it
+// as a bracket: match never takes it for one, so stopping there would make
+// the caller meet it again for ever.
+int skiptostop() {
+    for (;;) {
+        blanks();
+        const int c = ch();
+        if (c == 0) return 0;
+        const bool plain = static_cast<unsigned char>(line[lptr]) > 128;
+        if (!plain && (c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}' || c == ';'))
+            return c;
+        gch();
+        if (!plain && (c == '"' || c == '\'')) {
+            while (ch() != 0 && ch() != c) {
+                if (ch() == '\\' && nch() != 0) gch();
+                gch();
+            }
+            if (ch() == c) gch();
+        }
+    }
+}
+
 }  // namespace zarvo

@@ -37,22 +37,10 @@ int pushwhile(const WsEntry* e) {
 void skipstmt() {
     int depth = 0;
     for (;;) {
-        blanks();
-        int c = ch();
-        if (c == 0) return;
-        if (highch()) {
-            gch();
-            continue;
-        }
-        if (depth == 0 && c == '}') return;
+        const int c = skiptostop();
+        if (c == 0 || (depth == 0 && c == '}')) return;
         gch();
-        if (c == '"' || c == '\'') {
-            while (ch() != 0 && ch() != c) {
-                if (ch() == '\\' && nch() != 0) gch();
-                gch();
-            }
-            if (ch() == c) gch();
-        } else if (c == '(' || c == '[' || c == '{') {
+        if (c == '(' || c == '[' || c == '{') {
             ++depth;
         } else if (c == ')' || c == ']' || c == '}') {
             if (depth > 0) --depth;
