@@ -24,10 +24,9 @@ const std::string tpop = ";gpop\n" + tcall("_pop");
 class Codegen : public ::testing::Test {
 protected:
     void SetUp() override {
-        TRACE = 0;
+        resetrun();   // run-wide switches, streams and counts as at start
         stkp = 0;
         nxtlab = 0;
-        M_lib = S_lib = G_lib = 0;
         output = std::tmpfile();
         ASSERT_NE(output, nullptr);
     }

@@ -21,13 +21,11 @@ std::string numbered(const char* prefix, int k) {
 class DeclSym : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetrun();   // run-wide switches, streams and counts as at start
         symtab.fill(Symbol{});
         glbptr = 0;
         locptr = loc_start;
-        errcnt = 0;
-        TRACE = 0;
         nxtlab = 0;
-        inputeof = 0;
         output = std::tmpfile();
         setline("");
     }

@@ -31,15 +31,9 @@ std::string readall(FILE* f) {
 class DrvIo : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetrun();   // run-wide switches, streams and counts as at start
         output = std::tmpfile();
-        input = nullptr;
-        input2 = nullptr;
         inclstk.fill(nullptr);
-        inclsp = 0;
-        inputeof = 0;
-        cmode = 1;
-        ctext = 0;
-        errcnt = 0;
         kill();
     }
     void TearDown() override {

@@ -14,17 +14,10 @@ namespace {
 class Expr : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetrun();   // run-wide switches, streams and counts as at start
         output = std::tmpfile();
         input = std::tmpfile();
-        input2 = nullptr;
-        inclsp = 0;
-        cmode = 1;
-        ctext = 0;
-        TRACE = 0;
-        aflag = 1;
-        macptr = 0;
         iflevel = skiplevel = 0;
-        errcnt = 0;
         litptr = 0;
         stkp = 0;
         nxtlab = 1;

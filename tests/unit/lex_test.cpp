@@ -14,16 +14,10 @@ namespace {
 class Lex : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetrun();   // run-wide switches, streams and counts as at start
         output = std::tmpfile();
         input = std::tmpfile();
-        input2 = nullptr;
-        inclsp = 0;
-        inputeof = 0;
-        cmode = 1;
-        ctext = 0;
-        macptr = 0;
         iflevel = skiplevel = 0;
-        errcnt = 0;
         setline("");
     }
     void TearDown() override {

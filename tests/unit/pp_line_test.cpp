@@ -40,14 +40,8 @@ protected:
     // A fresh state for the next case of a table.
     static void reset() {
         closeall();
-        macptr = 0;
-        errcnt = 0;
-        inputeof = 0;
+        resetrun();
         iflevel = skiplevel = 0;
-        inclsp = 0;
-        cmode = 1;
-        ctext = 0;
-        TRACE = 0;
         output = std::tmpfile();
         kill();
     }

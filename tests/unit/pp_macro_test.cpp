@@ -22,11 +22,9 @@ std::string numbered(const char* prefix, int k) {
 class PpMacro : public ::testing::Test {
 protected:
     void SetUp() override {
-        macptr = 0;
+        resetrun();   // run-wide switches, streams and counts as at start
         macq.fill(0);
-        errcnt = 0;
         inputeof = 1;  // a name missing from a line must not fetch another
-        input = input2 = nullptr;
         output = std::tmpfile();
         kill();
     }

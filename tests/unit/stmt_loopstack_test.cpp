@@ -13,16 +13,13 @@ namespace {
 class StmtLoopStack : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetrun();   // run-wide switches, streams and counts as at start
         output = tmpfile();
         ASSERT_NE(output, nullptr);
         wsptr = 0;
         swstp = 0;
-        errcnt = 0;
         nxtlab = 10;
         stkp = 0;
-        TRACE = 0;
-        line[0] = 0;
-        lptr = 0;
     }
     void TearDown() override {
         outflush();
