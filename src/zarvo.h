@@ -168,7 +168,7 @@ extern FILE* output;
 extern int cmode;
 
 // Diagnostics.
-extern int errcnt;
+extern int64_t errcnt;
 extern int ncmp;
 
 // Output and labels.

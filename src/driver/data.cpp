@@ -21,7 +21,7 @@ int linecnt = 0;
 FILE* output = nullptr;
 int cmode = 1;
 
-int errcnt = 0;
+int64_t errcnt = 0;  // 64 bits: the count of reports never wraps
 int ncmp = 0;
 
 int nxtlab = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 namespace zarvo {
 
@@ -109,9 +110,28 @@ void closeout() {
     }
 }
 
+// True when the output name leads to the open source file (a link, or any
+// other path to it): creating the output would empty the source.
+bool outputissource(const std::string& out) {
+    struct stat src{}, dst{};
+    return fstat(fileno(input), &src) == 0 && stat(out.c_str(), &dst) == 0 &&
+           src.st_dev == dst.st_dev && src.st_ino == dst.st_ino;
+}
+
 // Compiles one source file; returns 0 when it cannot be opened or created.
+// A source whose output name is the source itself is refused and counts as
+// a failed file.
 int compile(const char* name) {
     if (!openin(name)) return 0;
+    std::string out = fname;
+    outfname(out);
+    if (outputissource(out)) {
+        pl((out + " is the same file as " + fname + ": not compiled").c_str());
+        pl("");
+        closein();
+        errfile = 1;
+        return 1;
+    }
     if (!openout()) {
         closein();
         return 0;
@@ -283,7 +303,10 @@ void errorsummary() {
     if (ncmp) error("missing closing bracket");
     nl();
     comment();
-    outdec(errcnt);
+    // The count in full: the 16-bit outdec would wrap it.
+    char count[24];
+    std::snprintf(count, sizeof count, "%lld", static_cast<long long>(errcnt));
+    outstr(count);
     outstr(" error(s) in compilation");
     nl();
     if (errcnt) errfile = 1;

@@ -170,7 +170,18 @@ def main():
     ok = st == 0 and "_32768_" in out and "_-" not in out
     print("%-32s %s" % ("label numbers past 32767", "ok" if ok else "FAILED"))
     failed += not ok
-    total = len(ROWS) + 3
+    # The error count does not wrap either: one report per line "1;", at
+    # the 16-bit sign and carry boundaries.
+    counts = {}
+    for n in (32767, 32768, 65536, 65537):
+        st, reports, out = compile_src({"t.c": "1;\n" * n})
+        counts[n] = (st, len(reports), re.findall(r"^;(-?\d+) error\(s\) in compilation$", out, re.M))
+    ok = all(counts[n] == (1, n, [str(n)]) for n in counts)
+    print("%-32s %s" % ("error count past 65535", "ok" if ok else "FAILED"))
+    if not ok:
+        print("   (status, reports, summary) per count: %s" % counts)
+    failed += not ok
+    total = len(ROWS) + 4
     print("%d passed, %d failed" % (total - failed, failed))
     return 1 if failed else 0
 
