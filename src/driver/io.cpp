@@ -121,9 +121,11 @@ void kill() {
     line[0] = 0;
 }
 
-// The end of input is reached only when a read of the main file finds no
-// character at the start of a line, so a last line without a newline is
-// returned like any other.
+// The end of a file is taken only when a read finds no character at the
+// start of a line, so a last line without a newline is returned like any
+// other: the main file's end of input is set, or an include file popped,
+// by the read after it. An include file thus stays on the include stack
+// while its last line is processed, and a nested #include there counts.
 void finline() {
     for (;;) {
         if (inputeof) return;
@@ -136,10 +138,10 @@ void finline() {
         bool atend = false;
         int n = readline(unit, atend);
         ++linecnt;
-        if (atend) {
+        if (atend && n == 0) {
             if (input2)
                 popinclude();
-            else if (n == 0)
+            else
                 inputeof = 1;
         }
         if (line[0]) {

@@ -84,14 +84,19 @@ TEST_F(DrvIo, LastLineWithoutNewlineIsReadBeforeTheEnd) {
 
 TEST_F(DrvIo, IncludeFileIsPoppedAtItsEnd) {
     source("main\n");
-    input2 = filewith("inc1\ninc2");
+    FILE* inc = filewith("inc1\ninc2");
+    input2 = inc;
     inclstk[0] = nullptr;
     inclsp = 1;
     EXPECT_EQ(next(), "inc1");
-    EXPECT_EQ(next(), "inc2");  // returned after the file is popped
+    // A last line without a newline comes while its file is still open, so
+    // that an #include on it nests one deeper.
+    EXPECT_EQ(next(), "inc2");
+    EXPECT_EQ(input2, inc);
+    EXPECT_EQ(inclsp, 1);
+    EXPECT_EQ(next(), "main");
     EXPECT_EQ(input2, nullptr);
     EXPECT_EQ(inclsp, 0);
-    EXPECT_EQ(next(), "main");
 }
 
 TEST_F(DrvIo, CharactersReadAsSevenBitsAndZeroEndsTheLine) {

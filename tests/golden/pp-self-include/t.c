@@ -1,0 +1,2 @@
+char x;
+#include "t.c"
