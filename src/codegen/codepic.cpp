@@ -85,10 +85,13 @@ void signedcmp(const char* trace, const char (&routine)[N]) {
 }
 
 // Step an int pointer: the target cannot, so the mark stops the assembler.
+// Only a record that names its entry is the pointer itself; a subscripted
+// element (no entry) keeps the pointer's pointee type, but is an int and
+// steps by one.
 void step(const char* trace, const char* insn, const LValue* lval) {
     tr(trace);
     ol(insn);
-    if (lval != nullptr && lval->pointee_type == type_int) {
+    if (lval != nullptr && lval->sym != nullptr && lval->pointee_type == type_int) {
         outstr(fatalmark);
         ol(insn);
         ol(insn);

@@ -344,14 +344,29 @@ TEST_F(Codegen, StepOfIntPointerMarksFailure) {
         const std::string one = "\t" + insn + " _primary\n";
         return intptr ? one + fatal + one + one : one;
     };
-    for (int16_t pointee : {0, 1, 2}) {
-        const LValue lv{nullptr, 0, pointee};
-        ginc(&lv);
-        gdec(&lv);
-        EXPECT_EQ(take(), lines("inc", pointee == type_int) + lines("dec", pointee == type_int)) << pointee;
+    Symbol ip = sym("ip", id_pointer, type_int);
+    Symbol cp = sym("cp", id_pointer, type_char);
+    Symbol v = sym("v", id_variable, type_int);
+    // The pointer variables themselves (by name, and a local through its
+    // address), then subscripted elements, which name no entry and keep
+    // the pointer's pointee type: only the int pointer is marked.
+    const struct {
+        LValue lv;
+        bool marked;
+    } cases[] = {
+        {{&ip, 0, type_int}, true},   {{&ip, type_int, type_int}, true},
+        {{&cp, 0, type_char}, false}, {{&v, 0, 0}, false},
+        {{nullptr, type_int, type_int}, false}, {{nullptr, type_char, type_char}, false},
+        {{nullptr, type_int, 0}, false},
+    };
+    for (const auto& c : cases) {
+        ginc(&c.lv);
+        gdec(&c.lv);
+        EXPECT_EQ(take(), lines("inc", c.marked) + lines("dec", c.marked))
+            << (c.lv.sym ? c.lv.sym->name : "element") << " " << c.lv.indirect_type;
     }
     TRACE = 1;
-    const LValue lv{nullptr, 0, type_int};
+    const LValue lv{&ip, 0, type_int};
     ginc(&lv);
     EXPECT_EQ(take(), ";ginc()\n" + lines("inc", true));
 }
