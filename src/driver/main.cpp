@@ -171,9 +171,8 @@ bool quotable(int c) { return c >= 32 && c <= 126 && c != '\''; }
 
 constexpr int litrunmax = 254;  // characters in one quoted line
 
-}  // namespace
-
-int zmain(int argc, char** argv) {
+// The run over the command line; returns the exit status.
+int runfiles(int argc, char** argv) {
     resetrun();
     inittrace();
     int i = 1;
@@ -192,6 +191,20 @@ int zmain(int argc, char** argv) {
     if (!errs && !sflag && !cflag) errs = link() != 0;
     endtrace();
     return errs ? 1 : 0;
+}
+
+}  // namespace
+
+// A console that could not be written lost reports and verdicts: the run
+// then fails, and says so on the error stream.
+int zmain(int argc, char** argv) {
+    std::clearerr(stdout);
+    int status = runfiles(argc, argv);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("Write failure on the console\n", stderr);
+        status = 1;
+    }
+    return status;
 }
 
 [[noreturn]] void usage() {

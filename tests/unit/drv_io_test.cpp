@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "zarvo.h"
@@ -238,6 +239,57 @@ TEST(DrvRun, RunsRepeatInOneProcess) {
     EXPECT_EQ(output, nullptr);
     std::remove(src.c_str());
     std::remove(out.c_str());
+    rmdir(dir);
+}
+
+// The console is checked when the run ends: a file that compiled without
+// errors still fails the run when its reports and verdict were lost, and
+// the failure is said once on the error stream.
+TEST(DrvRun, ConsoleWriteFailureFailsTheRun) {
+    char dir[] = "/tmp/zarvo-drv-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string src = std::string(dir) + "/t.c";
+    const std::string out = std::string(dir) + "/t.s";
+    const std::string err = std::string(dir) + "/err";
+    FILE* f = std::fopen(src.c_str(), "w");
+    std::fputs("int x;\n", f);
+    std::fclose(f);
+    const struct {
+        const char* console;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"/dev/null", 0, ""},
+        {"/dev/full", 1, "Write failure on the console\n"},
+    };
+    for (const auto& c : cases) {
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (!std::freopen(c.console, "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(99);
+            std::string arg0 = "zarvo", arg1 = src;
+            char* argv[] = {arg0.data(), arg1.data(), nullptr};
+            const int status = zmain(2, argv);
+            std::fflush(stderr);
+            _exit(status);
+        }
+        int wst = 0;
+        ASSERT_EQ(waitpid(pid, &wst, 0), pid);
+        ASSERT_TRUE(WIFEXITED(wst));
+        EXPECT_EQ(WEXITSTATUS(wst), c.status) << c.console;
+        FILE* e = std::fopen(err.c_str(), "r");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(readall(e), c.said) << c.console;
+        std::fclose(e);
+        FILE* s = std::fopen(out.c_str(), "r");
+        ASSERT_NE(s, nullptr);
+        EXPECT_NE(readall(s).find(";0 error(s) in compilation\n"), std::string::npos) << c.console;
+        std::fclose(s);
+    }
+    std::remove(src.c_str());
+    std::remove(out.c_str());
+    std::remove(err.c_str());
     rmdir(dir);
 }
 
