@@ -45,6 +45,8 @@ env -u ZARVO_RUNTIME "$prefix/bin/zarvo-as" counter.s >as.log 2>&1 ||
 # gpasm records the files it read in the .cod: the library must be the
 # installed one.
 lib=$(grep -ao "$prefix/[A-Za-z0-9_./-]*16c84\.h" counter.cod | head -1)
-[ -n "$lib" ] && [ "$(cd "$(dirname "$lib")" && pwd -P)" = "$(cd "$prefix/share/zarvo/runtime" && pwd -P)" ] ||
+if [ -z "$lib" ] ||
+   [ "$(cd "$(dirname "$lib")" && pwd -P)" != "$(cd "$prefix/share/zarvo/runtime" && pwd -P)" ]; then
   fail "zarvo-as did not read the installed run-time library ($prefix/share/zarvo/runtime)"
+fi
 echo "installed and working: $prefix"
