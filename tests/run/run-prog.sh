@@ -10,15 +10,22 @@
 #   message: TEXT              text that must appear in the tools' messages
 # Unless an expect line names another stop ("stop: fault ..."), the run
 # must stop at the halt ("stop: halt") with the stack balanced.
-# Exits 77 (skipped) when gputils or gpsim are not installed.
+# ZARVO_SKIP_RUN=1 in the environment skips the test (exit 77). Without it,
+# a missing gputils or gpsim is a failure that names the packages.
 set -u
 run=$1; shift
-for tool in gpasm gpsim; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIP: $tool not installed (apt-get install gputils gpsim)"
-    exit 77
-  fi
-done
+if [ "${ZARVO_SKIP_RUN:-}" = 1 ]; then
+  echo "SKIP: ZARVO_SKIP_RUN=1"
+  exit 77
+fi
+missing=""
+command -v gpasm >/dev/null || missing="$missing gputils"
+command -v gpsim >/dev/null || missing="$missing gpsim"
+if [ -n "$missing" ]; then
+  echo "FAIL: not installed:$missing (bash tests/setup.sh installs them as root;" \
+       "or apt-get install -y$missing; ZARVO_SKIP_RUN=1 skips the run tests)"
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$1" = --gen ]; then
