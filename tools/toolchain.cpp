@@ -154,7 +154,7 @@ std::string findonpath(const std::string& name) {
 }
 
 bool parsenumber(const std::string& s, long lo, long hi, long& value) {
-    if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos)
+    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos)
         return false;
     long v = std::stol(s);
     if (v < lo || v > hi) return false;

@@ -42,7 +42,7 @@ void usage(FILE* f) {
                  "                 [-z zarvo] [--] file.c|file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -u  unchecked build (default: software-stack overflow is trapped)\n"
-                 "  -n  cycle limit (default 10000000)\n"
+                 "  -n  cycle limit, 2 or more (default 10000000)\n"
                  "  -t  wall-clock limit in seconds for the whole run (default 10)\n"
                  "  -k  keep the intermediate file.asm\n"
                  "  -L  run-time library directory\n"
@@ -68,7 +68,8 @@ Parse parseargs(int argc, char** argv, RunOptions& o) {
         else if (a == "--version") return Parse::version;
         else if (a == "-p" && hasvalue) o.as.target = argv[++i];
         else if (a == "-n" && hasvalue) {
-            if (!parsenumber(argv[++i], 1, 1000000000000L, o.cycles)) return Parse::usage;
+            // gpsim cannot stop before the first cycle has run: the least limit is 2.
+            if (!parsenumber(argv[++i], 2, 1000000000000000L, o.cycles)) return Parse::usage;
         } else if (a == "-t" && hasvalue) {
             if (!parsenumber(argv[++i], 1, 86400, o.seconds)) return Parse::usage;
         } else if (a == "-L" && hasvalue) o.rtdir = argv[++i];
@@ -191,6 +192,7 @@ bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
         if (!sym.count(n)) {
             std::fprintf(stderr, "zarvo-run: %s: %s is missing from the assembled program\n",
                          o.file.c_str(), n.c_str());
+            std::printf("stop: does not assemble\n");
             return false;
         }
     std::string stc = work.file("run.stc"), log = work.file("run.log");
