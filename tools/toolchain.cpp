@@ -1,13 +1,17 @@
 // Helpers shared by zarvo-as and zarvo-run.
 #include "toolchain.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,20 +58,92 @@ std::string basenameof(const std::string& path) {
 
 namespace {
 
-bool isexec(const std::string& p) { return access(p.c_str(), X_OK) == 0; }
+bool isexec(const std::string& p) {
+    struct stat s;
+    return access(p.c_str(), X_OK) == 0 && stat(p.c_str(), &s) == 0 && S_ISREG(s.st_mode);
+}
 bool isdir(const std::string& p) {
     struct stat s;
     return stat(p.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
 }
 
-void sleepms(int ms) {
-    timespec t{ms / 1000, (ms % 1000) * 1000000L};
-    nanosleep(&t, nullptr);
+// What a signal handler must undo: the running child's process group, the
+// work folder and files staged beside the source. Fixed arrays, since the
+// handler may not allocate.
+constexpr int maxcleanup = 8;
+volatile sig_atomic_t childpgid = 0;
+char workpath[PATH_MAX];
+char stagedpaths[maxcleanup][PATH_MAX];
+constexpr int maxworkfiles = 16;
+char workfiles[maxworkfiles][PATH_MAX];
+int sigchldpipe[2] = {-1, -1};
+
+void copyc(char* to, const std::string& from) {
+    size_t n = std::min(from.size(), static_cast<size_t>(PATH_MAX - 1));
+    std::memcpy(to, from.data(), n);
+    to[n] = 0;
+}
+
+void removeworkfiles(bool insignal) {
+    if (!workpath[0]) return;
+    if (!insignal) {
+        if (DIR* d = opendir(workpath)) {
+            while (dirent* e = readdir(d)) {
+                std::string n = e->d_name;
+                if (n != "." && n != "..") unlink((std::string(workpath) + "/" + n).c_str());
+            }
+            closedir(d);
+        }
+    } else {
+        // readdir is not safe here: the names registered by WorkDir::file.
+        for (auto& f : workfiles)
+            if (f[0]) unlink(f);
+    }
+    rmdir(workpath);
+}
+
+void onsignal(int sig) {
+    pid_t p = childpgid;
+    if (p > 0) {
+        kill(-p, SIGKILL);
+        kill(p, SIGKILL);
+    }
+    for (auto& s : stagedpaths)
+        if (s[0]) unlink(s);
+    removeworkfiles(true);
+    _exit(128 + sig);
+}
+
+void onsigchld(int) {
+    int saved = errno;
+    if (sigchldpipe[1] >= 0) {
+        char c = 0;
+        ssize_t r = write(sigchldpipe[1], &c, 1);
+        (void)r;
+    }
+    errno = saved;
+}
+
+sigset_t endsignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, s);
+    return set;
+}
+
+int stage(const std::string& path) {
+    for (int i = 0; i < maxcleanup; ++i)
+        if (!stagedpaths[i][0]) {
+            copyc(stagedpaths[i], path);
+            return i;
+        }
+    return -1;
 }
 
 }  // namespace
 
 std::string findonpath(const std::string& name) {
+    if (name.empty()) return "";
     if (name.find('/') != std::string::npos) return isexec(name) ? name : "";
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "");
@@ -77,38 +153,157 @@ std::string findonpath(const std::string& name) {
     return "";
 }
 
+bool parsenumber(const std::string& s, long lo, long hi, long& value) {
+    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    long v = std::stol(s);
+    if (v < lo || v > hi) return false;
+    value = v;
+    return true;
+}
+
+long long nowms() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+bool exists(const std::string& path) {
+    struct stat s;
+    return stat(path.c_str(), &s) == 0;
+}
+
+bool samefile(const std::string& a, const std::string& b) {
+    struct stat x, y;
+    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+std::string absolutepath(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd)) return path;
+    return std::string(cwd) + "/" + path;
+}
+
+void installsignals() {
+    if (sigchldpipe[0] >= 0) return;
+    if (pipe2(sigchldpipe, O_CLOEXEC | O_NONBLOCK) != 0) sigchldpipe[0] = sigchldpipe[1] = -1;
+    struct sigaction sa{};
+    sa.sa_handler = onsigchld;
+    sa.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGCHLD, &sa, nullptr);
+    sa.sa_handler = onsignal;
+    sa.sa_flags = 0;
+    sa.sa_mask = endsignals();
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
+}
+
+WorkDir::WorkDir() {
+    const char* t = std::getenv("TMPDIR");
+    std::string tmpl = std::string(t && *t ? t : "/tmp") + "/zarvo.XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back(0);
+    sigset_t set = endsignals(), old;
+    sigprocmask(SIG_BLOCK, &set, &old);
+    if (mkdtemp(buf.data())) {
+        path_ = buf.data();
+        copyc(workpath, path_);
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+WorkDir::~WorkDir() {
+    if (path_.empty()) return;
+    sigset_t set = endsignals(), old;
+    sigprocmask(SIG_BLOCK, &set, &old);
+    removeworkfiles(false);
+    workpath[0] = 0;
+    for (auto& f : workfiles) f[0] = 0;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+std::string WorkDir::file(const std::string& name) const {
+    std::string p = path_ + "/" + name;
+    for (auto& f : workfiles)
+        if (p == f) return p;
+    for (auto& f : workfiles)
+        if (!f[0]) {
+            sigset_t set = endsignals(), old;
+            sigprocmask(SIG_BLOCK, &set, &old);
+            copyc(f, p);
+            sigprocmask(SIG_SETMASK, &old, nullptr);
+            break;
+        }
+    return p;
+}
+
 int runprocess(const std::vector<std::string>& argv, const std::string& log, int timeoutms,
-               bool& timedout) {
+               bool& timedout, const std::string& cwd) {
+    installsignals();
     timedout = false;
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    long long deadline = nowms() + timeoutms;
+    sigset_t set = endsignals(), old;
+    sigprocmask(SIG_BLOCK, &set, &old);
     pid_t pid = fork();
-    if (pid < 0) return -1;
+    if (pid < 0) {
+        sigprocmask(SIG_SETMASK, &old, nullptr);
+        return -1;
+    }
     if (pid == 0) {
-        setpgid(0, 0);  // own group, so a timeout ends the child and its children
+        setpgid(0, 0);  // own group, so a timeout or a signal ends it and its children
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGCHLD}) signal(s, SIG_DFL);
+        sigprocmask(SIG_SETMASK, &old, nullptr);
         int in = open("/dev/null", O_RDONLY);
         int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0) _exit(127);
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
         dup2(in, 0);
         dup2(out, 1);
         dup2(out, 2);
         execvp(args[0], args.data());
         _exit(127);
     }
+    setpgid(pid, pid);
+    childpgid = pid;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
     int status = 0;
-    for (int waited = 0;; waited += 5) {
+    for (;;) {
         pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == pid) break;
-        if (r < 0) return -1;
-        if (timeoutms > 0 && waited >= timeoutms) {
+        if (r < 0 && errno != EINTR) {
+            childpgid = 0;
+            return -1;
+        }
+        long long left = deadline - nowms();
+        if (timeoutms > 0 && left <= 0) {
             kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
+            childpgid = 0;
             timedout = true;
             return -1;
         }
-        sleepms(5);
+        // Sleeps until a child ends (SIGCHLD writes to the pipe) or the deadline.
+        int wait = timeoutms > 0 ? static_cast<int>(std::min(left, 1000LL)) : 1000;
+        if (sigchldpipe[0] >= 0) {
+            pollfd p{sigchldpipe[0], POLLIN, 0};
+            if (poll(&p, 1, wait) > 0) {
+                char buf[64];
+                while (read(sigchldpipe[0], buf, sizeof buf) > 0) {
+                }
+            }
+        } else {
+            timespec t{0, 5000000L};
+            nanosleep(&t, nullptr);
+        }
     }
+    kill(-pid, SIGKILL);  // anything it left running in its group
+    childpgid = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -130,6 +325,11 @@ std::string runtimedir(const char* argv0, const std::string& given) {
     return ZARVO_SOURCE_RUNTIME;
 }
 
+bool runtimeok(const std::string& dir, const AsOptions& opt) {
+    const AsTarget* t = findtarget(opt.target);
+    return t && isdir(dir) && exists(dir + "/" + t->file) && exists(dir + "/rt-end.inc");
+}
+
 namespace {
 
 std::vector<std::string> splitlines(const std::string& text) {
@@ -140,45 +340,111 @@ std::vector<std::string> splitlines(const std::string& text) {
     return lines;
 }
 
-// Reports one gpasm message line ("file:N:Error[113]   text") against the
-// dialect source. Returns true for an error.
-bool gpasmmessage(const std::string& msg, const std::string& source, const std::string& asmname,
-                  const Translation& tr, const std::vector<std::string>& asmlines) {
+// One gpasm message: "file:N:Error[113]   text" (file and line may be missing).
+struct GpasmMessage {
+    std::string file, text;
+    int line = 0;
+    bool error = false;
+};
+
+GpasmMessage parsemessage(const std::string& msg) {
+    GpasmMessage m;
     size_t c1 = msg.find(':');
     size_t c2 = c1 == std::string::npos ? c1 : msg.find(':', c1 + 1);
-    if (c2 == std::string::npos) {
-        std::fprintf(stderr, "%s: error: %s\n", source.c_str(), msg.c_str());
-        return true;
+    std::string rest = msg;
+    if (c2 != std::string::npos) {
+        std::string num = msg.substr(c1 + 1, c2 - c1 - 1);
+        if (!num.empty() && num.find_first_not_of("0123456789") == std::string::npos) {
+            m.file = basenameof(msg.substr(0, c1));
+            m.line = std::atoi(num.c_str());
+            rest = msg.substr(c2 + 1);
+        }
     }
-    std::string file = msg.substr(0, c1);
-    int n = std::atoi(msg.substr(c1 + 1, c2 - c1 - 1).c_str());
-    std::string rest = msg.substr(c2 + 1);
-    bool err = rest.rfind("Error", 0) == 0;
+    m.error = rest.find("Error") != std::string::npos && rest.find("Error") < 3;
     size_t close = rest.find(']');
-    std::string text = close == std::string::npos ? rest : rest.substr(close + 1);
-    text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
-    const char* kind = err ? "error" : "warning";
-    if (basenameof(file) == asmname && n >= 1 && n <= static_cast<int>(tr.srcline.size())) {
-        std::fprintf(stderr, "%s:%d: %s: %s\n    %s\n", source.c_str(), tr.srcline[n - 1], kind,
-                     text.c_str(), asmlines[n - 1].c_str());
-    } else {
-        std::fprintf(stderr, "%s:%d: %s: %s (%s:%d)\n", source.c_str(), tr.endline, kind,
-                     text.c_str(), basenameof(file).c_str(), n);
+    if (close != std::string::npos && close < 20 && rest.find('[') < close) rest = rest.substr(close + 1);
+    m.text = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
+    return m;
+}
+
+// The dialect line of translated line n (1-based); lines the translator
+// added map to the nearest dialect line before them, then after them.
+int dialectline(const Translation& tr, int n) {
+    int size = static_cast<int>(tr.srcline.size());
+    if (n > size) n = size;
+    for (int i = n - 1; i >= 0; --i)
+        if (tr.srcline[i] > 0) return tr.srcline[i];
+    for (int i = std::max(n, 0); i < size; ++i)
+        if (tr.srcline[i] > 0) return tr.srcline[i];
+    return tr.endline > 0 ? tr.endline : 1;
+}
+
+// The words the program occupies below the configuration area, from the
+// listing's memory usage map ("0400 : X---...").
+long programwords(const std::string& lst) {
+    long words = 0;
+    for (const auto& l : splitlines(lst)) {
+        if (l.size() < 8 || l.compare(4, 3, " : ") != 0) continue;
+        if (l.substr(0, 4).find_first_not_of("0123456789ABCDEF") != std::string::npos) continue;
+        long addr = std::strtol(l.substr(0, 4).c_str(), nullptr, 16);
+        if (addr >= 0x2000) continue;
+        long k = 0;
+        for (size_t i = 7; i < l.size(); ++i) {
+            if (l[i] == ' ') continue;
+            if (l[i] == 'X') words = std::max(words, addr + k + 1);
+            ++k;
+        }
     }
-    return err;
+    return words;
+}
+
+int hexdigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// An INHX8M image is complete when every record is well formed with a
+// correct checksum and the last one is the end record.
+bool imagecomplete(const std::string& text) {
+    auto lines = splitlines(text);
+    if (lines.empty()) return false;
+    for (auto& l : lines) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.size() < 11 || l[0] != ':' || l.size() % 2 == 0) return false;
+        int sum = 0;
+        for (size_t i = 1; i < l.size(); i += 2) {
+            int hi = hexdigit(l[i]), lo = hexdigit(l[i + 1]);
+            if (hi < 0 || lo < 0) return false;
+            sum += hi * 16 + lo;
+        }
+        int count = hexdigit(l[1]) * 16 + hexdigit(l[2]);
+        if ((sum & 0xFF) != 0 || l.size() != static_cast<size_t>(11 + 2 * count)) return false;
+    }
+    return lines.back() == ":00000001FF" && text.back() == '\n';
 }
 
 }  // namespace
 
-bool assemble(const std::string& source, const std::string& base, const Translation& tr,
-              const std::string& rtdir, bool keep) {
+bool assemble(const std::string& source, const Translation& tr, const AsOptions& opt,
+              const std::string& rtdir, const WorkDir& work, const std::string& name,
+              int timeoutms) {
     std::string gpasm = findonpath("gpasm");
     if (gpasm.empty()) {
         std::fprintf(stderr, "%s: error: gpasm not found (install gputils)\n", source.c_str());
         return false;
     }
-    std::string asmpath = base + ".asm";
-    std::string log = base + ".gpasm.log";
+    if (!runtimeok(rtdir, opt)) {
+        std::fprintf(stderr, "%s: error: run-time library not found in %s\n", source.c_str(),
+                     rtdir.c_str());
+        return false;
+    }
+    std::string asmname = name + ".asm";
+    std::string asmpath = work.file(asmname), log = work.file("gpasm.log");
+    std::string hex = work.file(name + ".hex"), lst = work.file(name + ".lst");
+    work.file(name + ".cod");
+    work.file(name + ".err");
     if (!writefile(asmpath, tr.text)) {
         std::fprintf(stderr, "%s: error: cannot write %s\n", source.c_str(), asmpath.c_str());
         return false;
@@ -186,24 +452,128 @@ bool assemble(const std::string& source, const std::string& base, const Translat
     bool timedout;
     // INHX8M is the classic image format of 14-bit parts; -w 1 drops the
     // bank notes that native lines in inline assembler draw.
-    std::vector<std::string> args = {gpasm, "-a", "inhx8m", "-w", "1", "-I", rtdir,
-                                     "-o", base + ".hex", asmpath};
-    int rc = runprocess(args, log, 60000, timedout);
+    std::vector<std::string> args = {gpasm, "-a", "inhx8m", "-w", "1", "-I", absolutepath(rtdir),
+                                     "-o", name + ".hex", asmname};
+    int rc = runprocess(args, log, timeoutms, timedout, work.path());
     std::string out;
     readfile(log, out);
-    std::remove(log.c_str());
+    if (timedout) {
+        std::fprintf(stderr, "%s: error: gpasm did not finish in time\n", source.c_str());
+        return false;
+    }
+    std::vector<GpasmMessage> msgs;
+    bool romover = false, ramover = false;
+    for (const auto& l : splitlines(out)) {
+        if (l.empty()) continue;
+        msgs.push_back(parsemessage(l));
+        romover |= l.find("program memory overflow") != std::string::npos;
+        ramover |= l.find("RAM overflow") != std::string::npos;
+    }
     auto asmlines = splitlines(tr.text);
     bool failed = rc != 0;
-    for (const auto& m : splitlines(out))
-        if (!m.empty()) failed |= gpasmmessage(m, source, basenameof(asmpath), tr, asmlines);
-    if (rc != 0 && out.empty())
-        std::fprintf(stderr, "%s: error: gpasm failed\n", source.c_str());
-    if (!keep) std::remove(asmpath.c_str());
-    if (failed) {
-        std::remove((base + ".hex").c_str());
-        std::remove((base + ".cod").c_str());
+    for (const auto& m : msgs) {
+        // A memory overflow is said once below, without gpasm's range warnings.
+        if ((romover || ramover) &&
+            (m.text.find("exceeds maximum range") != std::string::npos ||
+             m.text.find("memory overflow") != std::string::npos ||
+             m.text.find("RAM overflow") != std::string::npos))
+            continue;
+        const char* kind = m.error ? "error" : "warning";
+        failed |= m.error;
+        if (m.file == asmname && m.line >= 1 && m.line <= static_cast<int>(asmlines.size()))
+            std::fprintf(stderr, "%s:%d: %s: %s\n    %s\n", source.c_str(),
+                         dialectline(tr, m.line), kind, m.text.c_str(),
+                         asmlines[m.line - 1].c_str());
+        else if (!m.file.empty() && m.file != asmname)
+            std::fprintf(stderr, "%s:%d: %s: %s (%s:%d)\n", source.c_str(), dialectline(tr, 1 << 30),
+                         kind, m.text.c_str(), m.file.c_str(), m.line);
+        else
+            std::fprintf(stderr, "%s:%d: %s: %s\n", source.c_str(), dialectline(tr, 1 << 30), kind,
+                         m.text.c_str());
     }
-    return !failed;
+    if (romover || ramover) {
+        failed = true;
+        std::string text;
+        readfile(lst, text);
+        auto sym = listingsymbols(lst);
+        int at = dialectline(tr, 1 << 30);
+        if (romover)
+            std::fprintf(stderr,
+                         "%s:%d: error: program memory overflow: the program needs %ld words; "
+                         "the %s has %ld\n",
+                         source.c_str(), at, programwords(text), opt.target.c_str(),
+                         sym["__t_rom_words"]);
+        if (ramover) {
+            long first = sym["__t_ram_first"];
+            long data = sym["__rt_data_end"] - first, stack = sym["__RT_MIN_STACK"];
+            std::fprintf(stderr,
+                         "%s:%d: error: RAM overflow: the program needs %ld bytes (%ld of data, "
+                         "%ld for the stack); the %s has %ld\n",
+                         source.c_str(), at, data + stack, data, stack, opt.target.c_str(),
+                         sym["__t_ram_end"] + 1 - first);
+        }
+    }
+    if (rc != 0 && msgs.empty())
+        std::fprintf(stderr, "%s: error: gpasm failed%s\n", source.c_str(),
+                     rc == 127 ? " to start" : "");
+    if (failed) return false;
+    std::string image;
+    if (!readfile(hex, image) || !imagecomplete(image)) {
+        std::fprintf(stderr, "%s: error: gpasm wrote an incomplete %s.hex\n", source.c_str(),
+                     name.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool install(const std::vector<std::pair<std::string, std::string>>& files, const char* tool) {
+    std::vector<std::pair<std::string, int>> staged;  // temporary name, cleanup slot
+    bool ok = true;
+    for (const auto& [from, to] : files) {
+        std::string text;
+        std::string tmpl = to + ".XXXXXX";
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back(0);
+        sigset_t set = endsignals(), old;
+        sigprocmask(SIG_BLOCK, &set, &old);
+        int fd = mkstemp(buf.data());
+        int slot = fd >= 0 ? stage(buf.data()) : -1;
+        sigprocmask(SIG_SETMASK, &old, nullptr);
+        if (fd < 0) {
+            std::fprintf(stderr, "%s: cannot write %s: %s\n", tool, to.c_str(), std::strerror(errno));
+            ok = false;
+            break;
+        }
+        staged.push_back({buf.data(), slot});
+        bool good = readfile(from, text);
+        size_t done = 0;
+        while (good && done < text.size()) {
+            ssize_t w = write(fd, text.data() + done, text.size() - done);
+            if (w <= 0) good = false;
+            else done += static_cast<size_t>(w);
+        }
+        fchmod(fd, 0644 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+        if (close(fd) != 0) good = false;
+        if (!good) {
+            std::fprintf(stderr, "%s: cannot write %s\n", tool, to.c_str());
+            ok = false;
+            break;
+        }
+    }
+    // Renamed in order, so the caller puts the file that marks a good
+    // build last; if one fails, those already in place (ours) go again.
+    for (size_t i = 0; ok && i < staged.size(); ++i)
+        if (std::rename(staged[i].first.c_str(), files[i].second.c_str()) != 0) {
+            std::fprintf(stderr, "%s: cannot write %s: %s\n", tool, files[i].second.c_str(),
+                         std::strerror(errno));
+            ok = false;
+            for (size_t k = 0; k < i; ++k) unlink(files[k].second.c_str());
+        }
+    for (const auto& [path, slot] : staged) {
+        if (!ok) unlink(path.c_str());
+        if (slot >= 0) stagedpaths[slot][0] = 0;
+    }
+    return ok;
 }
 
 std::map<std::string, long> listingsymbols(const std::string& lstpath) {

@@ -1,5 +1,5 @@
 // Helpers shared by zarvo-as and zarvo-run: files, child processes,
-// the run-time directory and the gpasm step.
+// the private work folder, signals, the run-time directory and the gpasm step.
 #pragma once
 
 #include <map>
@@ -17,29 +17,73 @@ bool writefile(const std::string& path, const std::string& text);
 std::string stem(const std::string& path);
 std::string dirof(const std::string& path);
 std::string basenameof(const std::string& path);
+std::string absolutepath(const std::string& path);
+
+bool exists(const std::string& path);
+// True when both paths name the same existing file (device and inode).
+bool samefile(const std::string& a, const std::string& b);
 
 // Finds an executable on PATH; empty when there is none.
 std::string findonpath(const std::string& name);
 
-// Runs argv with stdin from the null device and stdout and stderr into
-// `log`. Kills it after `timeoutms` (0: no limit). Returns the exit status,
-// or -1 when it could not run or died by a signal.
+// Strict number parsing for option values: decimal digits only, in range.
+bool parsenumber(const std::string& s, long lo, long hi, long& value);
+
+// Milliseconds of a monotonic clock.
+long long nowms();
+
+// SIGINT, SIGTERM and SIGHUP end the running child's process group,
+// remove the work folder and staged files and end the program with status
+// 128 + signal. Call once at the start of main.
+void installsignals();
+
+// A private folder (mkdtemp under $TMPDIR or /tmp) for the intermediates,
+// removed with everything in it when the object goes, or on a signal.
+// One per program.
+class WorkDir {
+public:
+    WorkDir();
+    ~WorkDir();
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+    bool ok() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+    // The path of `name` inside the folder (remembered for the signal handler).
+    std::string file(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+// Runs argv in `cwd` (empty: ours) with stdin from the null device and
+// stdout and stderr into `log`. Kills its process group after `timeoutms`
+// (0: no limit). Returns the exit status, 127 when it could not be started,
+// or -1 when it died by a signal or timed out.
 int runprocess(const std::vector<std::string>& argv, const std::string& log, int timeoutms,
-               bool& timedout);
+               bool& timedout, const std::string& cwd = "");
 
 // The run-time library directory: `given` if set, else $ZARVO_RUNTIME, else
 // the installed share/zarvo/runtime beside the program, else the source tree.
 std::string runtimedir(const char* argv0, const std::string& given);
+// True when `dir` holds the target's file and the run-time's end block.
+bool runtimeok(const std::string& dir, const AsOptions& opt);
 
 // Directory holding the running program.
 std::string selfdir(const char* argv0);
 
-// Writes `base`.asm, runs gpasm on it with the run-time directory and
-// leaves base.hex, base.cod and base.lst. gpasm's messages are reported
-// as "source:line: error: ..." with the translated line. The .asm is
-// removed unless `keep`. Returns true on success.
-bool assemble(const std::string& source, const std::string& base, const Translation& tr,
-              const std::string& rtdir, bool keep);
+// Writes work/name.asm and runs gpasm on it inside `work`, leaving
+// name.hex, name.cod and name.lst there. gpasm's messages are reported as
+// "source:line: error: ..." against the dialect line; a memory overflow is
+// one error with the sizes. The image is checked to be complete. Returns
+// true on success.
+bool assemble(const std::string& source, const Translation& tr, const AsOptions& opt,
+              const std::string& rtdir,
+              const WorkDir& work, const std::string& name, int timeoutms);
+
+// Copies each (from, to) pair beside its destination under a temporary
+// name, then renames all of them into place; on any failure nothing is
+// renamed and the staged copies are removed. Says the failure.
+bool install(const std::vector<std::pair<std::string, std::string>>& files, const char* tool);
 
 // Symbol table at the end of a gpasm listing: name -> value.
 std::map<std::string, long> listingsymbols(const std::string& lstpath);

@@ -40,6 +40,7 @@ struct Translation {
     int errors = 0;
     int warnings = 0;
     int endline = 0;                  // dialect line of `end`
+    std::vector<std::string> functions;  // C function labels, in definition order
 };
 
 // Translates `text`, the contents of the dialect file `file`. Writes every

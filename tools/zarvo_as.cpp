@@ -1,25 +1,35 @@
 // zarvo-as: translates a .s file written by zarvo to gpasm source and
 // assembles it with the run-time library into prog.hex, prog.cod, prog.lst.
+// The intermediates live in a private work folder; the outputs are staged
+// and renamed into place only when everything succeeded.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "toolchain.h"
 #include "translate.h"
+
+#ifndef ZARVO_VERSION
+#define ZARVO_VERSION "unknown"
+#endif
 
 using namespace zarvo;
 
 namespace {
 
-void usage() {
-    std::fprintf(stderr,
-                 "usage: zarvo-as [-p %s] [-c] [-k] [-S] [-L dir] [-m bytes] file.s\n"
+void usage(FILE* f) {
+    std::fprintf(f,
+                 "usage: zarvo-as [-p %s] [-c] [-k] [-S] [-L dir] [-m bytes] [--] file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -c  checked build: trap software-stack overflow at __rt_fault\n"
                  "  -k  keep the intermediate file.asm and the data map file.map\n"
                  "  -S  translate only: write file.asm and file.map, do not assemble\n"
                  "  -L  run-time library directory\n"
-                 "  -m  stack bytes the data must leave free (default 4)\n",
+                 "  -m  stack bytes the data must leave free (default 4)\n"
+                 "  -h, --help     this text\n"
+                 "  --version      the version\n",
                  targetnames().c_str());
 }
 
@@ -30,30 +40,60 @@ std::string datamap(const Translation& tr) {
     return s;
 }
 
+// The kept intermediate `path`, or, when that is the input itself, the
+// input's name with the extension added ("q.asm" -> "q.asm.asm").
+std::string keptname(const std::string& path, const std::string& input, const char* ext) {
+    if (path != input && !samefile(path, input)) return path;
+    std::string other = input + ext;
+    std::fprintf(stderr, "zarvo-as: note: %s is the input; writing %s instead\n", path.c_str(),
+                 other.c_str());
+    return other;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    installsignals();
     AsOptions opt;
-    bool keep = false, translateonly = false;
+    bool keep = false, translateonly = false, optionsdone = false;
     std::string rtdir, file;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasvalue = i + 1 < argc;
-        if (a == "-p" && hasvalue) opt.target = argv[++i];
+        long n;
+        if (optionsdone || a.size() < 2 || a[0] != '-') {
+            if (!file.empty()) return usage(stderr), 2;
+            file = a;
+        } else if (a == "--") optionsdone = true;
+        else if (a == "-h" || a == "--help") return usage(stdout), 0;
+        else if (a == "--version") return std::printf("zarvo-as %s\n", ZARVO_VERSION), 0;
+        else if (a == "-p" && hasvalue) opt.target = argv[++i];
         else if (a == "-L" && hasvalue) rtdir = argv[++i];
-        else if (a == "-m" && hasvalue) opt.minstack = std::atoi(argv[++i]);
-        else if (a == "-c") opt.checked = true;
+        else if (a == "-m" && hasvalue && parsenumber(argv[i + 1], 0, 255, n)) {
+            opt.minstack = static_cast<int>(n);
+            ++i;
+        } else if (a == "-c") opt.checked = true;
         else if (a == "-k") keep = true;
         else if (a == "-S") translateonly = true;
-        else if (a.size() > 1 && a[0] == '-') return usage(), 2;
-        else if (file.empty()) file = a;
-        else return usage(), 2;
+        else return usage(stderr), 2;
     }
-    if (file.empty()) return usage(), 2;
+    if (file.empty()) return usage(stderr), 2;
     if (!findtarget(opt.target)) {
         std::fprintf(stderr, "zarvo-as: unknown target '%s' (use %s)\n", opt.target.c_str(),
                      targetnames().c_str());
         return 2;
+    }
+    std::string base = stem(file);
+    const char* const outexts[] = {".lst", ".cod", ".hex"};  // .hex last: it marks a good build
+    if (!translateonly) {
+        for (const char* e : outexts)
+            if (base + e == file || samefile(base + e, file)) {
+                std::fprintf(stderr, "zarvo-as: %s: the input has the name of an output; "
+                                     "give it a .s name\n", file.c_str());
+                return 1;
+            }
+        // An older build of this name must not look like the result of this one.
+        for (const char* e : outexts) unlink((base + e).c_str());
     }
     std::string text;
     if (!readfile(file, text)) {
@@ -62,8 +102,29 @@ int main(int argc, char** argv) {
     }
     Translation tr;
     if (!translate(file, text, opt, tr, stderr)) return 1;
-    std::string base = stem(file);
-    if (translateonly || keep) writefile(base + ".map", datamap(tr));
-    if (translateonly) return writefile(base + ".asm", tr.text) ? 0 : 1;
-    return assemble(file, base, tr, runtimedir(argv[0], rtdir), keep) ? 0 : 1;
+    WorkDir work;
+    if (!work.ok()) {
+        std::fprintf(stderr, "zarvo-as: cannot create a work folder: %s\n", std::strerror(errno));
+        return 1;
+    }
+    std::string name = basenameof(base);
+    std::vector<std::pair<std::string, std::string>> kept;
+    if (translateonly || keep) {
+        std::string asmcopy = work.file("kept.asm"), mapcopy = work.file("kept.map");
+        if (!writefile(asmcopy, tr.text) || !writefile(mapcopy, datamap(tr))) {
+            std::fprintf(stderr, "zarvo-as: cannot write in %s\n", work.path().c_str());
+            return 1;
+        }
+        kept = {{mapcopy, keptname(base + ".map", file, ".map")},
+                {asmcopy, keptname(base + ".asm", file, ".asm")}};
+    }
+    if (translateonly) return install(kept, "zarvo-as") ? 0 : 1;
+    bool ok = assemble(file, tr, opt, runtimedir(argv[0], rtdir), work, name, 60000);
+    if (!ok) {
+        if (keep) install(kept, "zarvo-as");
+        return 1;
+    }
+    std::vector<std::pair<std::string, std::string>> files = kept;
+    for (const char* e : outexts) files.push_back({work.file(name + e), base + e});
+    return install(files, "zarvo-as") ? 0 : 1;
 }

@@ -5,7 +5,10 @@
 //
 // Exit status: 0 the program halted with the stack balanced; 1 it stopped
 // any other way; 2 it could not be built; 3 a tool is missing.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -15,6 +18,10 @@
 #include "toolchain.h"
 #include "translate.h"
 
+#ifndef ZARVO_VERSION
+#define ZARVO_VERSION "unknown"
+#endif
+
 using namespace zarvo;
 
 namespace {
@@ -22,73 +29,104 @@ namespace {
 struct RunOptions {
     AsOptions as;
     long cycles = 10000000;
-    int timeoutms = 10000;
+    long seconds = 10;
     std::string rtdir, zarvo, file;
     bool keep = false;
+    long long deadline = 0;  // of the whole run: compile, assemble, simulate
+    int left() const { return static_cast<int>(std::max(1LL, deadline - nowms())); }
 };
 
-void usage() {
-    std::fprintf(stderr,
+void usage(FILE* f) {
+    std::fprintf(f,
                  "usage: zarvo-run [-p %s] [-u] [-n cycles] [-t seconds] [-k] [-L dir]\n"
-                 "                 [-z zarvo] file.c|file.s\n"
+                 "                 [-z zarvo] [--] file.c|file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -u  unchecked build (default: software-stack overflow is trapped)\n"
-                 "  -n  cycle limit (default 10000000)\n"
-                 "  -t  wall-clock limit in seconds (default 10)\n"
+                 "  -n  cycle limit, 2 or more (default 10000000)\n"
+                 "  -t  wall-clock limit in seconds for the whole run (default 10)\n"
                  "  -k  keep the intermediate file.asm\n"
                  "  -L  run-time library directory\n"
-                 "  -z  the compiler to use (default: zarvo beside zarvo-run, then PATH)\n",
+                 "  -z  the compiler to use (default: zarvo beside zarvo-run, then PATH)\n"
+                 "  -h, --help     this text\n"
+                 "  --version      the version\n",
                  targetnames().c_str());
 }
 
-bool parseargs(int argc, char** argv, RunOptions& o) {
+enum class Parse { run, usage, help, version };
+
+Parse parseargs(int argc, char** argv, RunOptions& o) {
     o.as.checked = true;
+    bool optionsdone = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasvalue = i + 1 < argc;
-        if (a == "-p" && hasvalue) o.as.target = argv[++i];
-        else if (a == "-n" && hasvalue) o.cycles = std::atol(argv[++i]);
-        else if (a == "-t" && hasvalue) o.timeoutms = std::atoi(argv[++i]) * 1000;
-        else if (a == "-L" && hasvalue) o.rtdir = argv[++i];
+        if (optionsdone || a.size() < 2 || a[0] != '-') {
+            if (!o.file.empty()) return Parse::usage;
+            o.file = a;
+        } else if (a == "--") optionsdone = true;
+        else if (a == "-h" || a == "--help") return Parse::help;
+        else if (a == "--version") return Parse::version;
+        else if (a == "-p" && hasvalue) o.as.target = argv[++i];
+        else if (a == "-n" && hasvalue) {
+            // gpsim cannot stop before the first cycle has run: the least limit is 2.
+            if (!parsenumber(argv[++i], 2, 1000000000000000L, o.cycles)) return Parse::usage;
+        } else if (a == "-t" && hasvalue) {
+            if (!parsenumber(argv[++i], 1, 86400, o.seconds)) return Parse::usage;
+        } else if (a == "-L" && hasvalue) o.rtdir = argv[++i];
         else if (a == "-z" && hasvalue) o.zarvo = argv[++i];
         else if (a == "-u") o.as.checked = false;
         else if (a == "-k") o.keep = true;
-        else if (a.size() > 1 && a[0] == '-') return false;
-        else if (o.file.empty()) o.file = a;
-        else return false;
+        else return Parse::usage;
     }
-    return !o.file.empty() && o.cycles > 0 && o.timeoutms > 0;
+    return o.file.empty() ? Parse::usage : Parse::run;
 }
 
 bool endswith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Runs the compiler on a .c file; its console goes to our stderr so that
-// stdout holds only the results. Gives the .s path.
-bool compile(const RunOptions& o, const char* argv0, std::string& spath) {
-    std::string zarvo = o.zarvo;
-    if (zarvo.empty()) {
+enum class Compiled { ok, failed, timedout };
+
+// Runs the compiler on a .c file; it writes the .s beside the source. Its
+// console goes to our stderr so that stdout holds only the results.
+Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, std::string& spath) {
+    std::string zarvo;
+    if (!o.zarvo.empty()) {
+        zarvo = findonpath(o.zarvo);
+        if (zarvo.empty()) {
+            std::fprintf(stderr, "zarvo-run: -z %s: no such program\n", o.zarvo.c_str());
+            return Compiled::failed;
+        }
+    } else {
         std::string beside = selfdir(argv0) + "/zarvo";
         zarvo = access(beside.c_str(), X_OK) == 0 ? beside : findonpath("zarvo");
+        if (zarvo.empty()) {
+            std::fprintf(stderr, "zarvo-run: zarvo not found\n");
+            return Compiled::failed;
+        }
     }
-    if (zarvo.empty()) {
-        std::fprintf(stderr, "zarvo-run: zarvo not found\n");
-        return false;
-    }
-    std::string log = stem(o.file) + ".zarvo.log";
+    std::string log = work.file("zarvo.log");
     bool timedout;
-    int rc = runprocess({zarvo, o.file}, log, 60000, timedout);
+    int rc = runprocess({zarvo, o.file}, log, o.left(), timedout);
     std::string out;
     readfile(log, out);
-    std::remove(log.c_str());
+    if (rc != 0) std::fputs(out.c_str(), stderr);
+    if (timedout) {
+        std::fprintf(stderr, "zarvo-run: %s: the compiler did not finish within %ld s\n",
+                     o.file.c_str(), o.seconds);
+        return Compiled::timedout;
+    }
+    if (rc == 127 && out.empty()) {
+        std::fprintf(stderr, "zarvo-run: cannot run %s\n", zarvo.c_str());
+        return Compiled::failed;
+    }
     if (rc != 0) {
-        std::fputs(out.c_str(), stderr);
-        std::fprintf(stderr, "zarvo-run: %s did not compile\n", o.file.c_str());
-        return false;
+        std::fprintf(stderr, "zarvo-run: %s did not compile (%s ended with status %d)\n",
+                     o.file.c_str(), zarvo.c_str(), rc);
+        return Compiled::failed;
     }
     spath = stem(o.file) + ".s";
-    return true;
+    return Compiled::ok;
 }
 
 struct Stop {
@@ -104,21 +142,24 @@ std::string hexnum(long v) {
 }
 
 // The gpsim command file: numeric addresses only (an unknown name would
-// make gpsim discard the rest of the file).
+// make gpsim discard the rest of the file). `break c N` stops once cycle N
+// has run, after N + 1 cycles, so the limit N is set as N - 1.
 std::string commands(const std::map<std::string, long>& sym, const Translation& tr, long cycles) {
     std::string s;
     s += "break e " + hexnum(sym.at("__rt_halt")) + "\n";
     s += "break e " + hexnum(sym.at("__rt_fault")) + "\n";
-    s += "break c " + std::to_string(cycles) + "\n";
+    bool cfault = sym.count("__rt_cfault") && sym.count("__rt_t0");
+    if (cfault) s += "break e " + hexnum(sym.at("__rt_cfault")) + "\n";
+    s += "break c " + std::to_string(cycles - 1) + "\n";
     s += "run\necho @@STOP\npc\ncycles\necho @@RAM\n";
     s += "ramData[" + hexnum(sym.at("_primary")) + "]\n";
     s += "ramData[" + hexnum(sym.at("_stackptr")) + "]\n";
+    if (cfault) s += "ramData[" + hexnum(sym.at("__rt_t0")) + "]\n";
     for (const auto& d : tr.data)
         for (int k = 0; k < d.size; ++k) s += "ramData[" + hexnum(sym.at(d.name) + k) + "]\n";
     s += "echo @@END\nquit\n";
     return s;
 }
-
 // Reads "pc = 0x11", "267 = 0x0000010B" and "p16c84.ramData[$12] = $41".
 void parselog(const std::string& log, Stop& st) {
     std::istringstream in(log);
@@ -140,34 +181,52 @@ void parselog(const std::string& log, Stop& st) {
     }
 }
 
-bool simulate(const RunOptions& o, const std::string& base, const Translation& tr, Stop& st,
-              std::map<std::string, long>& sym) {
+bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
+              const Translation& tr, Stop& st, std::map<std::string, long>& sym) {
     std::string gpsim = findonpath("gpsim");
-    sym = listingsymbols(base + ".lst");
-    for (const char* need : {"__rt_halt", "__rt_fault", "_primary", "_stackptr", "__t_ram_end"})
-        if (!sym.count(need)) {
-            std::fprintf(stderr, "zarvo-run: %s missing from %s.lst\n", need, base.c_str());
+    sym = listingsymbols(work.file(name + ".lst"));
+    std::vector<std::string> need = {"__rt_halt", "__rt_fault", "_primary", "_stackptr",
+                                     "__t_ram_end"};
+    for (const auto& d : tr.data) need.push_back(d.name);
+    for (const auto& n : need)
+        if (!sym.count(n)) {
+            std::fprintf(stderr, "zarvo-run: %s: %s is missing from the assembled program\n",
+                         o.file.c_str(), n.c_str());
+            std::printf("stop: does not assemble\n");
             return false;
         }
-    char dir[] = "/tmp/zarvo-run.XXXXXX";
-    if (!mkdtemp(dir)) return false;
-    std::string stc = std::string(dir) + "/run.stc", log = std::string(dir) + "/run.log";
-    writefile(stc, commands(sym, tr, o.cycles));
-    char cwd[4096];
-    std::string cod = base + ".cod";
-    if (cod[0] != '/' && getcwd(cwd, sizeof cwd)) cod = std::string(cwd) + "/" + cod;
+    std::string stc = work.file("run.stc"), log = work.file("run.log");
+    if (!writefile(stc, commands(sym, tr, o.cycles))) {
+        std::fprintf(stderr, "zarvo-run: cannot write in %s\n", work.path().c_str());
+        return false;
+    }
     bool timedout;
-    runprocess({gpsim, "-i", "-S", "disable", "-s", cod, "-c", stc}, log, o.timeoutms, timedout);
+    int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", work.file(name + ".cod"), "-c", stc},
+                        log, o.left(), timedout);
+    if (rc == 127) {
+        std::fprintf(stderr, "zarvo-run: cannot run %s\n", gpsim.c_str());
+        return false;
+    }
     std::string text;
     readfile(log, text);
-    std::remove(stc.c_str());
-    std::remove(log.c_str());
-    rmdir(dir);
     parselog(text, st);
-    if (timedout) st.how = "timeout (wall clock)";
-    else if (st.pc == sym["__rt_halt"]) st.how = "halt";
-    else if (st.pc == sym["__rt_fault"]) st.how = "fault (software stack ran into the data)";
-    else if (text.find("attempt read from invalid file register") != std::string::npos)
+    auto at = [&](const char* s) { return sym.count(s) && st.pc == sym[s]; };
+    if (timedout) {
+        st.how = "timeout (wall clock)";
+        st.cycles = -1;
+    } else if (at("__rt_halt")) st.how = "halt";
+    else if (at("__rt_fault")) st.how = "fault (software stack ran into the data)";
+    else if (at("__rt_cfault")) {
+        auto f = st.ram.find(sym["__rt_t0"]);
+        st.how = "fault (call stack overflow";
+        if (f != st.ram.end() && f->second >= 0 &&
+            f->second < static_cast<int>(tr.functions.size())) {
+            std::string fn = tr.functions[static_cast<size_t>(f->second)];
+            if (!fn.empty() && fn.back() == '_') fn.pop_back();
+            st.how += " in " + fn;
+        }
+        st.how += ")";
+    } else if (text.find("attempt read from invalid file register") != std::string::npos)
         st.how = "invalid register read";
     else if (st.cycles >= o.cycles) st.how = "cycle limit";
     else st.how = "unknown (pc " + hexnum(st.pc) + ")";
@@ -184,7 +243,7 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
     long empty = sym["__t_ram_end"] + 1;
     std::printf("target: %s%s\n", o.as.target.c_str(), o.as.checked ? " (checked)" : "");
     std::printf("stop: %s\n", st.how.c_str());
-    std::printf("cycles: %ld\n", st.cycles);
+    if (st.cycles >= 0) std::printf("cycles: %ld\n", st.cycles);
     std::printf("result: %s\n", byte(sym["_primary"]).c_str());
     auto sp = st.ram.find(sym["_stackptr"]);
     if (sp != st.ram.end() && sp->second == empty) std::printf("stack: balanced\n");
@@ -199,11 +258,15 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     RunOptions o;
-    if (!parseargs(argc, argv, o)) return usage(), 2;
+    switch (parseargs(argc, argv, o)) {
+    case Parse::usage: return usage(stderr), 2;
+    case Parse::help: return usage(stdout), 0;
+    case Parse::version: return std::printf("zarvo-run %s\n", ZARVO_VERSION), 0;
+    case Parse::run: break;
+    }
+    o.deadline = nowms() + o.seconds * 1000;
     if (!findtarget(o.as.target)) {
         std::fprintf(stderr, "zarvo-run: unknown target '%s' (use %s)\n", o.as.target.c_str(),
                      targetnames().c_str());
@@ -214,10 +277,22 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zarvo-run: %s not found (install gputils and gpsim)\n", tool);
             return 3;
         }
-    std::string spath = o.file;
-    if (endswith(o.file, ".c") && !compile(o, argv[0], spath)) {
-        std::printf("stop: does not compile\n");
+    WorkDir work;
+    if (!work.ok()) {
+        std::fprintf(stderr, "zarvo-run: cannot create a work folder: %s\n", std::strerror(errno));
         return 2;
+    }
+    std::string spath = o.file;
+    if (endswith(o.file, ".c")) {
+        Compiled c = compile(o, argv[0], work, spath);
+        if (c == Compiled::timedout) {
+            std::printf("stop: timeout (wall clock)\n");
+            return 1;
+        }
+        if (c == Compiled::failed) {
+            std::printf("stop: does not compile\n");
+            return 2;
+        }
     }
     std::string text;
     if (!readfile(spath, text)) {
@@ -230,16 +305,45 @@ int main(int argc, char** argv) {
         std::printf("stop: does not assemble%s\n", mark ? ": code-generation failure" : "");
         return 2;
     }
-    std::string base = stem(spath);
-    if (!assemble(spath, base, tr, runtimedir(argv[0], o.rtdir), o.keep)) {
+    std::string base = stem(spath), name = basenameof(base);
+    bool assembled = assemble(spath, tr, o.as, runtimedir(argv[0], o.rtdir), work, name, o.left());
+    if (o.keep) {
+        std::string kept = base + ".asm";
+        if (kept == spath || samefile(kept, spath)) {
+            kept = spath + ".asm";
+            std::fprintf(stderr, "zarvo-run: note: %s.asm is the input; writing %s instead\n",
+                         base.c_str(), kept.c_str());
+        }
+        install({{work.file(name + ".asm"), kept}}, "zarvo-run");
+    }
+    if (!assembled) {
         std::printf("stop: does not assemble\n");
         return 2;
     }
     Stop st;
     std::map<std::string, long> sym;
-    if (!simulate(o, base, tr, st, sym)) return 2;
+    if (!simulate(o, work, name, tr, st, sym)) return 2;
     report(st, tr, sym, o);
     auto sp = st.ram.find(sym["_stackptr"]);
     bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
     return st.how == "halt" && balanced ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    installsignals();
+    int rc;
+    try {
+        rc = run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zarvo-run: internal error: %s\n", e.what());
+        rc = 2;
+    }
+    // The results are the point of the run: losing them is a failure.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "zarvo-run: cannot write the results: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return rc;
 }
