@@ -4,8 +4,10 @@
 set -u
 BIN=$(cd "$1" && pwd)
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# Skipped only when asked for (ZARVO_SKIP_RUN=1); a missing tool is a failure.
+if [ "${ZARVO_SKIP_RUN:-}" = 1 ]; then echo "SKIP: ZARVO_SKIP_RUN=1"; exit 77; fi
 for tool in gpasm gpsim; do
-  command -v $tool >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+  command -v $tool >/dev/null || { echo "FAIL: $tool not installed (bash tests/setup.sh; ZARVO_SKIP_RUN=1 skips)"; exit 1; }
 done
 W=$(mktemp -d)
 trap 'rm -rf "$W"' EXIT
