@@ -40,6 +40,9 @@ struct Translation {
     int errors = 0;
     int warnings = 0;
     int endline = 0;                  // dialect line of `end`
+    // The C functions' labels ("fact_"), in the order of the index that a
+    // call-depth trap leaves in __rt_t0 before it jumps to __rt_cfault.
+    std::vector<std::string> functions;
 };
 
 // Translates `text`, the contents of the dialect file `file`. Writes every
