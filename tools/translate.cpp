@@ -4,6 +4,9 @@
 // both continue where they left off), storage lines become cblock
 // continuations, library includes are only noted and placed once after all
 // code, and the call lines feed a static check of the hardware-stack depth.
+// Recursion leaves that depth unknown: the checked build then counts it at
+// run time (each function entry and return), which is why the output is
+// kept as lines with two variants until the check has run.
 #include "translate.h"
 
 #include <algorithm>

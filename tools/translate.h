@@ -21,7 +21,8 @@ std::string targetnames();
 
 struct AsOptions {
     std::string target = "16c84";
-    bool checked = false;   // software-stack floor checks
+    bool checked = false;   // software-stack floor checks; recursive programs
+                            // also count their call depth
     int minstack = 4;       // stack bytes the data must leave free
 };
 
