@@ -3,7 +3,8 @@
 ;
 ; Included by the translated program right after its target file, which
 ; defines __t_ram_first, __t_ram_end and __t_rom_words. The translator also
-; defines __RT_CHECKED (1 = software-stack overflow checks) before it.
+; defines __RT_CHECKED (1 = software-stack overflow checks) and __RT_DEPTH
+; (1 = the functions count their call depth in __rt_depth) before it.
 ;
 ; Memory model: every value is an unsigned byte. _primary holds the value
 ; being computed (and a function's result), _secondary the left operand.
@@ -24,9 +25,19 @@
 	__rt_t1
 	__rt_t2
 	endc
+	if	__RT_DEPTH
+	cblock
+	__rt_depth
+	endc
+	endif
 
 	org	0
 	goto	__rt_start
+; A function entered deeper than the hardware stack allows comes here with
+; its index in __rt_t0 (counted builds only). It sits in a word before the
+; interrupt vector, which costs no program memory.
+__rt_cfault
+	goto	__rt_cfault
 
 ; Interrupts are never enabled, so the start code sits at the interrupt vector.
 	org	4
@@ -52,6 +63,12 @@ __rt_halt
 ; Software stack ran into the data (checked build only).
 __rt_fault
 	goto	__rt_fault
+	if	__RT_DEPTH
+; Return of a function in a counted build: one level less.
+__rt_leave
+	decf	__rt_depth,F
+	return
+	endif
 
 ; _push_: push _primary.
 ;   in: _primary, _stackptr   out: _stackptr - 1, [_stackptr] = _primary

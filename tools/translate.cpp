@@ -4,13 +4,16 @@
 // both continue where they left off), storage lines become cblock
 // continuations, library includes are only noted and placed once after all
 // code, and the call lines feed a static check of the hardware-stack depth.
+// Recursion leaves that depth unknown: the checked build then counts it at
+// run time (each function entry and return), which is why the output is
+// kept as lines with two variants until the check has run.
 #include "translate.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
-#include <set>
+#include <unordered_map>
 
 namespace zarvo {
 
@@ -35,11 +38,49 @@ constexpr const char* picops[] = {
     "sublw", "xorlw", "option", "tris",
 };
 
+// Native instructions that skip the next word.
+constexpr const char* skipops[] = {"btfss", "btfsc", "incfsz", "decfsz"};
+
+// Words gpasm reads at column 0 as an instruction (only warning about the
+// column) or a directive of the 14-bit parts, in lower case: as a label
+// they would be assembled, swallowed or break the assembly. Sorted.
+constexpr const char* gpasmwords[] = {
+    "__badram", "__badrom", "__config", "__fuses", "__idlocs", "__maxram", "__maxrom",
+    "access_ovr", "addcf", "adddcf", "addlw", "addwf", "andlw", "andwf", "b", "bankisel",
+    "banksel", "bc", "bcdirect", "bcf", "bdc", "bnc", "bndc", "bnz", "bsf", "btfsc",
+    "btfss", "bz", "call", "cblock", "clrc", "clrdc", "clrf", "clrw", "clrwdt", "clrz",
+    "code", "code_pack", "comf", "constant", "da", "data", "db", "de", "decf", "decfsz",
+    "dt", "dtm", "dw", "else", "end", "endc", "endif", "endm", "endw", "equ", "error",
+    "errorlevel", "exitm", "expand", "extern", "fill", "global", "goto", "halt", "high",
+    "idata", "idata_acs", "if", "ifdef", "ifndef", "incf", "incfsz", "include", "iorlw",
+    "iorwf", "lcall", "lgoto", "list", "local", "low", "macro", "messg", "movf", "movfw",
+    "movlw", "movwf", "negf", "noexpand", "nolist", "nop", "option", "org", "page",
+    "pagesel", "pageselw", "processor", "radix", "res", "retfie", "retlw", "return",
+    "rlf", "rrf", "set", "setc", "setdc", "setz", "skpc", "skpdc", "skpnc", "skpndc",
+    "skpnz", "skpz", "sleep", "space", "subcf", "subdcf", "sublw", "subtitle", "subwf",
+    "swapf", "title", "tris", "tstf", "udata", "udata_acs", "udata_ovr", "udata_shr",
+    "upper", "variable", "while", "xorlw", "xorwf",
+};
+
+// The dialect's own mnemonics: at column 0 they would become labels.
+constexpr const char* dialectops[] = {
+    "add", "and", "call", "cje", "db", "dec", "ds",  "dw", "end",  "inc", "include",
+    "jmp", "jnz", "jz",   "mov", "neg", "not", "or", "org", "ret", "retw", "sub", "xor",
+};
+
 enum class Seg { none, code, data };
 
 struct Call {
     std::string callee;
     int line;
+};
+
+// One output line, or a few: `counted` replaces `text` when the program
+// counts its call depth at run time (decided after the last line).
+struct OutLine {
+    std::string text;
+    std::string counted;
+    int src;
 };
 
 struct State {
@@ -56,9 +97,13 @@ struct State {
     bool ended = false;
     int slots = 0;
     int tables = 0;
+    bool summary = false;     // a summary line was seen
+    int skipfrom = 0;         // line of a native skip whose next word is still to come
+    int words = 0;            // instruction lines written so far
+    std::vector<OutLine> lines;
     std::string func;         // function whose body is being read
-    std::map<std::string, std::vector<Call>> calls;
-    std::map<std::string, int> funcline;
+    std::unordered_map<std::string, std::vector<Call>> calls;
+    std::unordered_map<std::string, int> funcline;
 };
 
 void report(State& st, int line, const char* kind, const std::string& msg) {
@@ -75,10 +120,15 @@ void warning(State& st, const std::string& msg) {
 
 // Writes one gpasm line, tagged with the dialect line it came from.
 void emit(State& st, const std::string& s) {
-    st.out->text += s;
-    if (st.line > 0) st.out->text += "\t; " + std::to_string(st.line);
-    st.out->text += '\n';
-    st.out->srcline.push_back(st.line);
+    st.lines.push_back({s, s, st.line});
+    if (!s.empty() && s[0] == '\t') ++st.words;
+}
+
+// Lines that differ when the call depth is counted; either may be empty
+// or hold several lines. Both variants take the same words where a skip
+// can reach them.
+void hook(State& st, const std::string& plain, const std::string& counted) {
+    st.lines.push_back({plain, counted, st.line});
 }
 
 std::string hex(int v) {
@@ -279,6 +329,7 @@ void prologue(State& st) {
     emit(st, "\tradix\tdec");
     emit(st, std::string("__RT_CHECKED\tequ\t") + (st.opt->checked ? "1" : "0"));
     emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
+    hook(st, "__RT_DEPTH\tequ\t0", "__RT_DEPTH\tequ\t1");
     emit(st, std::string("\tinclude\t\"") + t->file + "\"");
     emit(st, "\tinclude\t\"16c84.h\"");
 }
@@ -294,6 +345,15 @@ void include(State& st, const std::string& rest) {
     else if (name == "slibpic.h") st.needs = true;
     else if (name == "glibpic.h") st.needg = true;
     else error(st, "unknown include " + trim(rest));
+}
+
+// `include '16c84.h'`, the compiler's first statement.
+bool isprocinclude(const std::string& l) {
+    std::string t = trim(l);
+    if (t.empty() || (l[0] != ' ' && l[0] != '\t') || t.compare(0, 7, "include") != 0) return false;
+    std::string rest = t.substr(7);
+    if (rest.empty() || (rest[0] != ' ' && rest[0] != '\t')) return false;
+    return unquote(trim(rest.substr(0, rest.find(';')))) == "16c84.h";
 }
 
 void dangling(State& st) {
@@ -335,6 +395,12 @@ void end(State& st) {
     dangling(st);
     st.ended = true;
     st.out->endline = st.line;
+    // Call-depth traps: the index of the function entered goes to __rt_t0.
+    std::string stubs;
+    for (size_t i = 0; i < st.out->functions.size(); ++i)
+        stubs += (i ? "\n__t_cf" : "__t_cf") + std::to_string(i) + "\n\tmovlw\t" +
+                 hex(static_cast<int>(i)) + "\n\tmovwf\t__rt_t0\n\tgoto\t__rt_cfault";
+    hook(st, "", stubs);
     if (st.needm) emit(st, "\tinclude\t\"mlibpic.h\"");
     if (st.needs) emit(st, "\tinclude\t\"slibpic.h\"");
     if (st.needg) emit(st, "\tinclude\t\"glibpic.h\"");
@@ -401,11 +467,12 @@ void instruction(State& st, const std::string& text) {
     if (mnem == "jmp" || mnem == "jz" || mnem == "jnz") return branch(st, mnem, rest);
     if (mnem == "cje") return cje(st, rest);
     if (mnem == "call") return call(st, rest);
-    if (mnem == "ret") return emit(st, "\treturn");
-    if (ispicop(mnem)) {
-        warning(st, "native PIC16 line passed through: " + trim(text.substr(0, text.find(';'))));
-        return emit(st, "\t" + trim(text));
+    if (mnem == "ret") {
+        if (st.func.empty()) return emit(st, "\treturn");
+        ++st.words;
+        return hook(st, "\treturn", "\tgoto\t__rt_leave");
     }
+    if (ispicop(mnem)) return emit(st, "\t" + trim(text));
     error(st, "unknown instruction '" + mnem + "'");
 }
 
@@ -417,24 +484,44 @@ void label(State& st, const std::string& name) {
         st.pendingline = st.line;
         return;
     }
+    bool entry = false;
     if (isfunction(name)) {
         st.func = name;
-        st.funcline.emplace(name, st.line);
+        entry = st.funcline.emplace(name, st.line).second;
     }
     emit(st, name);
+    if (!entry) return;
+    // Counted build: a function entered at level 8 leaves no level for the
+    // run-time routines it calls (main_ is level 1, so bit 3 marks 8).
+    std::string i = std::to_string(st.out->functions.size());
+    st.out->functions.push_back(name);
+    hook(st, "", "\tincf\t__rt_depth,F\n\tbtfsc\t__rt_depth,3\n\tgoto\t__t_cf" + i);
 }
 
-// ";N error(s) in compilation" with N > 0 refuses the whole file.
+// ";N error(s) in compilation": the compiler's summary. Anything but a
+// count of exactly 0 refuses the whole file.
 void summary(State& st, const std::string& comment) {
-    static const char tail[] = " error(s) in compilation";
+    static const std::string tail = " error(s) in compilation";
     std::string s = trim(comment.substr(1));
-    size_t n = 0;
-    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n]))) ++n;
-    if (n == 0 || n > 6 || s.substr(n) != tail) return;
-    int count = std::stoi(s.substr(0, n));
-    if (count > 0)
-        error(st, "the compiler reported " + std::to_string(count) +
-                      " error(s); its output is incomplete");
+    if (s.size() <= tail.size() || s.compare(s.size() - tail.size(), tail.size(), tail) != 0)
+        return;
+    st.summary = true;
+    std::string count = s.substr(0, s.size() - tail.size());
+    if (count == "0") return;
+    bool digits = count.size() <= 9 &&
+                  std::all_of(count.begin(), count.end(),
+                              [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (digits)
+        error(st, "the compiler reported " + count + " error(s); its output is incomplete");
+    else
+        error(st, "the summary line does not say 0 errors: '" + comment + "'");
+}
+
+bool inlist(const std::string& word, const auto& list) {
+    std::string l = lower(word);
+    for (const char* p : list)
+        if (l == p) return true;
+    return false;
 }
 
 void oneline(State& st, const std::string& l) {
@@ -450,6 +537,10 @@ void oneline(State& st, const std::string& l) {
         std::string rest = l.substr(n);
         if (!isident(name) || (!rest.empty() && rest[0] != ';' && rest[0] != ' ' && rest[0] != '\t'))
             return error(st, "unknown line form");
+        // gpasm would assemble or obey such a word, or choke on it.
+        if (inlist(name, gpasmwords) || inlist(name, dialectops))
+            return error(st, "'" + name +
+                                 "' at column 0 is an instruction or directive, not a label: indent it");
         label(st, name);
         std::string ins = trim(rest);
         if (!ins.empty() && ins[0] != ';') instruction(st, ins);
@@ -459,60 +550,126 @@ void oneline(State& st, const std::string& l) {
     error(st, "unknown line form");
 }
 
-// Hardware-stack levels used from a call of `f` down: its own level plus
-// the deepest call it makes. A routine (anything that is not a function of
-// this file) takes one level. `chain` receives the deepest path.
-int levels(State& st, const std::string& f, std::set<std::string>& active,
-           std::map<std::string, std::pair<int, std::vector<std::string>>>& memo,
-           std::vector<std::string>& chain) {
-    if (!st.funcline.count(f)) {
-        chain = {f};
-        return 1;
-    }
-    if (auto m = memo.find(f); m != memo.end()) {
-        chain = m->second.second;
-        return m->second.first;
-    }
-    active.insert(f);
-    int best = 0;
-    std::vector<std::string> bestchain;
-    for (const Call& c : st.calls[f]) {
-        std::vector<std::string> sub;
-        int d;
-        if (active.count(c.callee)) {
-            st.line = c.line;
-            warning(st, "recursion: " + f + " calls " + c.callee +
-                            " again; the call depth is not known statically");
-            d = 1;
-            sub = {c.callee};
-        } else {
-            d = levels(st, c.callee, active, memo, sub);
-        }
-        if (d > best) {
-            best = d;
-            bestchain = sub;
-        }
-    }
-    active.erase(f);
-    chain = {f};
-    chain.insert(chain.end(), bestchain.begin(), bestchain.end());
-    memo[f] = {best + 1, chain};
-    return best + 1;
+// The mnemonic of a line that holds a native skip instruction, or "".
+bool isskip(const std::string& l) {
+    std::string t = trim(l);
+    if (t.empty() || !(l[0] == ' ' || l[0] == '\t')) return false;
+    size_t n = 0;
+    while (n < t.size() && !std::isspace(static_cast<unsigned char>(t[n]))) ++n;
+    return inlist(t.substr(0, n), skipops);
 }
 
-// The startup's call of main takes the first level.
-void depthcheck(State& st) {
-    if (!st.funcline.count("main_")) return;
-    std::set<std::string> active;
-    std::map<std::string, std::pair<int, std::vector<std::string>>> memo;
+// One dialect line; a native skip must be followed by a line of exactly
+// one instruction, or it would skip into the middle of an expansion.
+void translateline(State& st, const std::string& l) {
+    int before = st.words;
+    oneline(st, l);
+    int made = st.words - before;
+    if (st.skipfrom && made > 0) {
+        if (made != 1)
+            error(st, "the skip at line " + std::to_string(st.skipfrom) +
+                          " skips only the first of the " + std::to_string(made) +
+                          " instructions this line becomes");
+        st.skipfrom = 0;
+    }
+    if (made > 0 && isskip(l)) st.skipfrom = st.line;
+}
+
+// Hardware-stack levels used from a call of each function down: its own
+// level plus the deepest call it makes; a routine (anything that is not a
+// function of this file) takes one level. One depth-first walk with an
+// explicit stack: each function is finished once, and the deepest path is
+// kept as a link to the callee that gave the depth. A call of a function
+// still on the walk is recursion: warned, and counted as one level.
+// Returns the depth from main_ and whether there was recursion.
+struct Depth {
+    int levels = 0;
     std::vector<std::string> chain;
-    int d = levels(st, "main_", active, memo, chain);
-    if (d <= hwstack) return;
+    bool recursion = false;
+};
+
+Depth walkdepth(State& st) {
+    enum class Mark { fresh, active, done };
+    struct Node {
+        Mark mark = Mark::fresh;
+        int levels = 1;
+        std::string next;   // callee on the deepest path ("" for none)
+        bool nextdone = false;  // the path ends at `next` (routine or recursion)
+    };
+    std::unordered_map<std::string, Node> nodes;
+    struct Frame {
+        std::string f;
+        size_t call = 0;
+    };
+    Depth res;
+    std::vector<Frame> stack{{"main_", 0}};
+    nodes["main_"].mark = Mark::active;
+    while (!stack.empty()) {
+        Frame& fr = stack.back();
+        const std::vector<Call>& calls = st.calls[fr.f];
+        if (fr.call == calls.size()) {
+            Node& n = nodes[fr.f];
+            n.mark = Mark::done;
+            stack.pop_back();
+            continue;
+        }
+        const Call& c = calls[fr.call++];
+        std::string f = fr.f;  // fr may move when a frame is pushed
+        int sub;
+        bool ends = true;
+        if (!st.funcline.count(c.callee)) {
+            sub = 1;
+        } else {
+            Node& callee = nodes[c.callee];
+            if (callee.mark == Mark::fresh) {
+                callee.mark = Mark::active;
+                --stack.back().call;  // come back to this call when the callee is done
+                stack.push_back({c.callee, 0});
+                continue;
+            }
+            if (callee.mark == Mark::active) {
+                st.line = c.line;
+                warning(st, "recursion: " + f + " calls " + c.callee +
+                                " again; the call depth is not known statically");
+                res.recursion = true;
+                sub = 1;
+            } else {
+                sub = callee.levels;
+                ends = false;
+            }
+        }
+        Node& n = nodes[f];
+        if (sub + 1 > n.levels) {
+            n.levels = sub + 1;
+            n.next = c.callee;
+            n.nextdone = ends;
+        }
+    }
+    res.levels = nodes["main_"].levels;
+    for (std::string f = "main_";;) {
+        res.chain.push_back(f);
+        const Node& n = nodes[f];
+        if (n.next.empty()) break;
+        if (n.nextdone) {
+            res.chain.push_back(n.next);
+            break;
+        }
+        f = n.next;
+    }
+    return res;
+}
+// The startup's call of main takes the first level. Returns whether the
+// depth is unknown statically (recursion), so that it is counted at run time.
+bool depthcheck(State& st) {
+    if (!st.funcline.count("main_")) return false;
+    Depth d = walkdepth(st);
+    if (d.levels <= hwstack) return d.recursion;
     std::string path = "startup";
-    for (const auto& f : chain) path += " -> " + f;
+    for (const auto& f : d.chain) path += " -> " + f;
     st.line = st.funcline["main_"];
-    error(st, "call depth " + std::to_string(d) + " exceeds the hardware stack of " +
+    error(st, "call depth " + std::to_string(d.levels) + " exceeds the hardware stack of " +
                   std::to_string(hwstack) + " levels: " + path);
+    return d.recursion;
 }
 
 // Splits into lines; CR LF is decided once from the first line.
@@ -557,30 +714,76 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     st.opt = &opt;
     st.out = &out;
     st.diag = diag;
+    auto lines = splitlines(text);
+    int last = std::max(static_cast<int>(lines.size()), 1);
+
+    // The compiler writes its processor include before any other statement
+    // (only comments and blank lines come first). A file that does not start
+    // that way was not written by zarvo: one error instead of one per line.
+    size_t first = 0;
+    while (first < lines.size() && (trim(lines[first]).empty() || trim(lines[first])[0] == ';'))
+        ++first;
+    if (first == lines.size() || !isprocinclude(lines[first])) {
+        st.line = first == lines.size() ? 1 : static_cast<int>(first) + 1;
+        error(st, first == lines.size()
+                      ? "not zarvo output: it holds no include '16c84.h'"
+                      : "not zarvo output: its first statement is not include '16c84.h'");
+        return false;
+    }
+
     emit(st, "; gpasm source written by zarvo-as from " + file + " for the " + opt.target +
                  (opt.checked ? " (checked build)" : ""));
-    auto lines = splitlines(text);
-    for (size_t i = 0; i < lines.size() && !st.ended; ++i) {
+    size_t i = 0;
+    for (; i < lines.size() && !st.ended; ++i) {
         st.line = static_cast<int>(i) + 1;
-        oneline(st, lines[i]);
+        translateline(st, lines[i]);
     }
-    int last = static_cast<int>(lines.size());
-    st.line = std::max(last, 1);
-    if (!st.procincl) {
-        st.line = 1;
-        error(st, "missing include '16c84.h'");
-    }
-    if (!st.ended) {
-        st.line = std::max(last, 1);
+    bool early = false;
+    if (st.ended) {
+        // gpasm stops at end: code after it (an end written inside #asm)
+        // would be lost. Comments are harmless, but a summary still counts.
+        for (; i < lines.size(); ++i) {
+            std::string t = trim(lines[i]);
+            if (t.empty()) continue;
+            st.line = static_cast<int>(i) + 1;
+            if (t[0] == ';') {
+                summary(st, t);
+                continue;
+            }
+            st.line = out.endline;
+            error(st, "'end' ends the assembly here, but line " + std::to_string(i + 1) +
+                          " follows with more text");
+            early = true;
+            break;
+        }
+    } else {
+        st.line = last;
         dangling(st);
         error(st, "missing end");
+    }
+    if (!st.summary && !early) {
+        st.line = st.ended ? out.endline : last;
+        error(st, "missing summary line ';0 error(s) in compilation'");
     }
     if (st.slots > reachslots) {
         st.line = out.endline;
         warning(st, "string table has " + std::to_string(st.slots) + " slots; only the first " +
                         std::to_string(reachslots) + " are reachable");
     }
-    depthcheck(st);
+    bool counted = depthcheck(st) && opt.checked;
+    for (const OutLine& l : st.lines) {
+        const std::string& t = counted ? l.counted : l.text;
+        size_t start = 0;
+        while (start < t.size()) {
+            size_t nl = t.find('\n', start);
+            out.text.append(t, start, nl == std::string::npos ? std::string::npos : nl - start);
+            if (l.src > 0) out.text += "\t; " + std::to_string(l.src);
+            out.text += '\n';
+            out.srcline.push_back(l.src);
+            if (nl == std::string::npos) break;
+            start = nl + 1;
+        }
+    }
     return out.errors == 0;
 }
 

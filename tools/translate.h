@@ -21,7 +21,8 @@ std::string targetnames();
 
 struct AsOptions {
     std::string target = "16c84";
-    bool checked = false;   // software-stack floor checks
+    bool checked = false;   // software-stack floor checks; recursive programs
+                            // also count their call depth
     int minstack = 4;       // stack bytes the data must leave free
 };
 
@@ -40,7 +41,9 @@ struct Translation {
     int errors = 0;
     int warnings = 0;
     int endline = 0;                  // dialect line of `end`
-    std::vector<std::string> functions;  // C function labels, in definition order
+    // The C functions' labels ("fact_"), in the order of the index that a
+    // call-depth trap leaves in __rt_t0 before it jumps to __rt_cfault.
+    std::vector<std::string> functions;
 };
 
 // Translates `text`, the contents of the dialect file `file`. Writes every

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     std::printf("\tmov _primary, #%d\n\tmov cases_\t, _primary\n\tret\n", ncase);
     std::printf("_%d_\n\tmov bad_, W\n\tinc fails_\n\tret\n", faillabel);
     if (name != "core") std::printf("\tinclude '%s'\n", it->second.lib);
-    std::printf("  org _DSEG\ncases_\tds\t1\nbad_\tds\t1\nfails_\tds\t1\nbuf_\tds\t1\n\tend\n");
+    std::printf("  org _DSEG\ncases_\tds\t1\nbad_\tds\t1\nfails_\tds\t1\nbuf_\tds\t1\n;0 error(s) in compilation\n\tend\n");
     std::printf("; expect: fails = 0\n; expect: cases = %d\n", ncase);
     return 0;
 }

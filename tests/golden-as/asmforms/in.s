@@ -28,4 +28,5 @@ loop	movf x_,W
   org _DSEG
 x_	ds	1
 z_	ds	0
+;0 error(s) in compilation
 	end

@@ -5,4 +5,5 @@ main_
 	add _stackptr, #2
 	ret
   org _DSEG
+;0 error(s) in compilation
 	end

@@ -9,4 +9,5 @@ _0_	retw 'ab'
 	retw 0
   org _DSEG
 x_	ds	2
+;0 error(s) in compilation
 	end

@@ -23,4 +23,5 @@ f6_
 	call _push_
 	ret
   org _DSEG
+;0 error(s) in compilation
 	end

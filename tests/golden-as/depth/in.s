@@ -30,4 +30,5 @@ g_
 	call g_
 	ret
   org _DSEG
+;0 error(s) in compilation
 	end

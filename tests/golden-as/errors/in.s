@@ -28,4 +28,5 @@ z_
 	ret
   org _DSEG
 w_
+;0 error(s) in compilation
 	end

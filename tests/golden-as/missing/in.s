@@ -1,4 +1,5 @@
 ;no processor include and no end
+	include '16c84.h'
 early_
 	mov _primary, #1
   org _CSEG

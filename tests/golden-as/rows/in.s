@@ -94,5 +94,3 @@ _4_	ds	1
 ;	global pool:56
 ;	Macro pool:51
 	end
-
-this line after end is ignored

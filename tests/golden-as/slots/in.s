@@ -7,4 +7,5 @@ _0_	retw 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 	retw 'ab'
 	retw 0
   org _DSEG
+;0 error(s) in compilation
 	end

@@ -41,4 +41,5 @@ _1_
 ;ppubext(x)
 x_;defstorage()
 	ds	1
+;0 error(s) in compilation
 	end

@@ -2,6 +2,7 @@
 	radix	dec	; 1
 __RT_CHECKED	equ	0	; 1
 __RT_MIN_STACK	equ	4	; 1
+__RT_DEPTH	equ	0	; 1
 	include	"target-16c84.inc"	; 1
 	include	"16c84.h"	; 1
 main_	; 3
@@ -40,5 +41,5 @@ loop	; 24
 	cblock	; 30
 	z_:0	; 30
 	endc	; 30
-	include	"rt-end.inc"	; 31
-	end	; 31
+	include	"rt-end.inc"	; 32
+	end	; 32

@@ -2,6 +2,7 @@
 	radix	dec	; 1
 __RT_CHECKED	equ	1	; 1
 __RT_MIN_STACK	equ	6	; 1
+__RT_DEPTH	equ	0	; 1
 	include	"target-16f628a.inc"	; 1
 	include	"16c84.h"	; 1
 main_	; 3
@@ -14,5 +15,5 @@ main_	; 3
 	movlw	0x02	; 5
 	addwf	_stackptr,F	; 5
 	return	; 6
-	include	"rt-end.inc"	; 8
-	end	; 8
+	include	"rt-end.inc"	; 9
+	end	; 9

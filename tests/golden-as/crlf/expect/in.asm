@@ -2,6 +2,7 @@
 	radix	dec	; 1
 __RT_CHECKED	equ	0	; 1
 __RT_MIN_STACK	equ	4	; 1
+__RT_DEPTH	equ	0	; 1
 	include	"target-16c84.inc"	; 1
 	include	"16c84.h"	; 1
 main_	; 3
@@ -26,5 +27,5 @@ _0_	; 8
 	cblock	; 11
 	x_:2	; 11
 	endc	; 11
-	include	"rt-end.inc"	; 12
-	end	; 12
+	include	"rt-end.inc"	; 13
+	end	; 13

@@ -2,6 +2,7 @@
 	radix	dec	; 1
 __RT_CHECKED	equ	0	; 1
 __RT_MIN_STACK	equ	4	; 1
+__RT_DEPTH	equ	0	; 1
 	include	"target-16c84.inc"	; 1
 	include	"16c84.h"	; 1
 main_	; 3
@@ -26,5 +27,5 @@ f5_	; 19
 f6_	; 22
 	call	_push_	; 23
 	return	; 24
-	include	"rt-end.inc"	; 26
-	end	; 26
+	include	"rt-end.inc"	; 27
+	end	; 27

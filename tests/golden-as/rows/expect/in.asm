@@ -2,6 +2,7 @@
 	radix	dec	; 7
 __RT_CHECKED	equ	0	; 7
 __RT_MIN_STACK	equ	4	; 7
+__RT_DEPTH	equ	0	; 7
 	include	"target-16c84.inc"	; 7
 	include	"16c84.h"	; 7
 f_	; 14

@@ -2,6 +2,7 @@
 	radix	dec	; 1
 __RT_CHECKED	equ	0	; 1
 __RT_MIN_STACK	equ	4	; 1
+__RT_DEPTH	equ	0	; 1
 	include	"target-16c84.inc"	; 1
 	include	"16c84.h"	; 1
 _string_table_	; 3
@@ -273,5 +274,5 @@ _0_	; 5
 	retlw	0x61	; 7
 	retlw	0x62	; 7
 	retlw	0x00	; 8
-	include	"rt-end.inc"	; 10
-	end	; 10
+	include	"rt-end.inc"	; 11
+	end	; 11

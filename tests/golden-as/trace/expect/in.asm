@@ -2,6 +2,7 @@
 	radix	dec	; 3
 __RT_CHECKED	equ	0	; 3
 __RT_MIN_STACK	equ	4	; 3
+__RT_DEPTH	equ	0	; 3
 	include	"target-16c84.inc"	; 3
 	include	"16c84.h"	; 3
 main_	; 7
@@ -20,6 +21,6 @@ _1_	; 38
 	cblock	; 43
 	x_:1	; 43
 	endc	; 43
-	include	"slibpic.h"	; 44
-	include	"rt-end.inc"	; 44
-	end	; 44
+	include	"slibpic.h"	; 45
+	include	"rt-end.inc"	; 45
+	end	; 45

@@ -1,0 +1,3 @@
+/* a C file */
+char x;
+main() { x = 1; }

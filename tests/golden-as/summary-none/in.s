@@ -1,0 +1,6 @@
+	include '16c84.h'
+  org _CSEG
+main_
+	ret
+  org _DSEG
+	end
