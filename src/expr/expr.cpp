@@ -240,28 +240,24 @@ int binlevel(LValue* lval) {
     }
 }
 
-// The operand of a prefix operator, one nesting level deeper.
-int prefixop(LValue* lval) {
+// The level `level`, one nesting level deeper: what every expression
+// construct that can nest without bound goes through (see nestin).
+inline int nested(int (*level)(LValue*), LValue* lval) {
     int k = 0;
     if (nestin())
-        k = heir10(lval);
+        k = level(lval);
     else
         clearrec(lval);
     nestout();
     return k;
 }
 
+// The operand of a prefix operator.
+int prefixop(LValue* lval) { return nested(heir10, lval); }
+
 // The third operand of ?:, parsed at the conditional level so that a chain
 // groups to the right.
-int condop(LValue* lval) {
-    int k = 0;
-    if (nestin())
-        k = heir1a(lval);
-    else
-        clearrec(lval);
-    nestout();
-    return k;
-}
+int condop(LValue* lval) { return nested(heir1a, lval); }
 
 // Prefix ++ or --: inc is 1 for ++.
 int preincdec(LValue* lval, int inc) {
@@ -408,15 +404,7 @@ void expression(int comma) {
     } while (match(","));
 }
 
-int heir1(LValue* lval) {
-    int k = 0;
-    if (nestin())
-        k = assignment(lval);
-    else
-        clearrec(lval);
-    nestout();
-    return k;
-}
+int heir1(LValue* lval) { return nested(assignment, lval); }
 
 int heir1a(LValue* lval) {
     int k = heir1b(lval);
@@ -441,37 +429,33 @@ int heir1a(LValue* lval) {
     return 0;
 }
 
-int heir1b(LValue* lval) {
-    int k = heir1c(lval);
+namespace {
+
+// The one loop of || and &&: each right operand is skipped by a jump when
+// the value so far decides (ft 1: on true, for ||), and the value ends as 0
+// or 1. `c` is the operator's character, written twice.
+int logical(LValue* lval, char c, int (*next)(LValue*), int ft) {
+    const char text[3] = {c, c, 0};
+    int k = next(lval);
     blanks();
-    if (!at2('|', '|')) return k;
+    if (!at2(c, c)) return k;
     LValue lval2{};
     if (k) rvalue(lval);
-    while (match("||")) {
+    while (match(text)) {
         int label = getlabel();
-        testjump(label, 1);
-        if (heir1c(&lval2)) rvalue(&lval2);
+        testjump(label, ft);
+        operand(next, &lval2);
         placelabel(label);
         gbool();
     }
     return 0;
 }
 
-int heir1c(LValue* lval) {
-    int k = heir2(lval);
-    blanks();
-    if (!at2('&', '&')) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    while (match("&&")) {
-        int label = getlabel();
-        testjump(label, 0);
-        operand(heir2, &lval2);
-        placelabel(label);
-        gbool();
-    }
-    return 0;
-}
+}  // namespace
+
+int heir1b(LValue* lval) { return logical(lval, '|', heir1c, 1); }
+
+int heir1c(LValue* lval) { return logical(lval, '&', heir2, 0); }
 
 int heir2(LValue* lval) { return binlevel<orlevel>(lval); }
 
