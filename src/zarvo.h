@@ -239,20 +239,7 @@ void outfname(std::string& name);
 int checkname(const std::string& name);
 void kill();
 void finline();
-// The character routines are read on every step of every scan: defined
-// here so that each caller has them inline.
-inline int ch() { return line[lptr] & 127; }
-
-inline int nch() {
-    if (ch() == 0) return 0;
-    return line[lptr + 1] & 127;
-}
-
-inline int gch() {
-    if (ch() == 0) return 0;
-    return line[lptr++] & 127;
-}
-
+// ch, nch and gch: src/lex/scan.h.
 int inchar();
 int inbyte();
 void pl(const char* text);
@@ -267,50 +254,13 @@ void doerror(const char* ptr);
 // Lexical scanning (src/lex/lex.cpp)
 
 // Skips blanks and tabs, fetching preprocessed lines while the current one
-// is used up; stops at the end of input with the current character 0. The
-// common case, a current character that is no blank, costs one test inline;
-// blanksrest does the rest.
+// is used up; stops at the end of input with the current character 0.
+// blanks itself is inline (src/lex/scan.h); blanksrest does the rest.
 void blanksrest();
-// Raw bytes that read as a blank, a tab or the end of the line (the high
-// bit is not part of a character): one load tells blanks whether to act.
-inline constexpr std::array<uint8_t, 256> blankorend = [] {
-    std::array<uint8_t, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-        const int c = b & 127;
-        t[b] = c == 0 || c == ' ' || c == '\t';
-    }
-    return t;
-}();
-[[gnu::always_inline]] inline void blanks() {
-    if (!blankorend[static_cast<unsigned char>(line[lptr])]) return;
-    blanksrest();
-}
 int streq(const char* str1, const char* str2);
 int sstreq(const char* str1);
 int astreq(const char* str1, const char* str2, int len);
-// Prefix test after blanks, no word boundary. Always inline: nearly every
-// call fails on the first character, and with the literal known at the
-// call the test folds to a few compares.
-[[gnu::always_inline]] inline int match(const char* lit) {
-    blanks();
-    const char* p = line.data() + lptr;
-    if (p[0] != lit[0] || lit[0] == 0) return 0;
-    int k = 1;
-    for (; lit[k]; ++k)
-        if (p[k] != lit[k]) return 0;
-    lptr += k;
-    return 1;
-}
-// Keyword test after blanks: the whole name must be lit. Inline for the
-// same reason as match: the first character tells most calls apart.
-[[gnu::always_inline]] inline int amatch(const char* lit, int len) {
-    blanks();
-    if (line[lptr] != lit[0]) return 0;
-    const int k = astreq(line.data() + lptr, lit, len);
-    if (!k) return 0;
-    lptr += k;
-    return 1;
-}
+// match and amatch: src/lex/scan.h.
 int alpha(int c);
 int numeric(int c);
 int an(int c);
@@ -439,99 +389,8 @@ void immedname(const Symbol* sym);   // immediate load of a global's address
 // ---------------------------------------------------------------------------
 // Output primitives, labels, loads and stores (src/codegen/gen.cpp)
 
-// The bytes for the output gather in obuf and go to ostream, the stream
-// they are for, in large blocks. The writers below are inline so that a
-// constant text gets its length at compile time and a whole line is one
-// reservation and a few bounded copies. The buffer and its state are
-// defined in gen.cpp, beside the primitives that own them.
-constexpr size_t obufsize = size_t{1} << 16;
-extern char obuf[obufsize];
-extern size_t olen;                      // bytes held in obuf
-extern FILE* ostream;
-char* outmake(size_t n);                 // room for n <= obufsize bytes for output
-void outlarge(const char* ptr, size_t n);  // a block of any size
-char* outdigits(char* d, int number);    // decimal of an int: at most 11 bytes
-constexpr size_t digitsmax = 11;
-
-// Room for n bytes (n <= obufsize) at the end of the held ones.
-[[gnu::always_inline]] inline char* outroom(size_t n) {
-    if (ostream == output && obufsize - olen >= n) return obuf + olen;
-    return outmake(n);
-}
-inline void outdone(const char* end) { olen = static_cast<size_t>(end - obuf); }
-inline char* outcopy(char* d, const char* s, size_t n) {
-    std::memcpy(d, s, n);
-    return d + n;
-}
-[[gnu::always_inline]] inline void outtext(const char* ptr, size_t n) {
-    if (n > obufsize) {
-        outlarge(ptr, n);
-        return;
-    }
-    outdone(outcopy(outroom(n), ptr, n));
-}
-
-// Constant texts, one after the other, in one step.
-template <size_t... N>
-inline void outlits(const char (&... s)[N]) {
-    char* d = outroom(((N - 1) + ...));
-    ((d = outcopy(d, s, N - 1)), ...);
-    outdone(d);
-}
-
-// A constant text, a name and a constant text in one step.
-template <size_t A, size_t B>
-inline void nameline(const char (&a)[A], const char* name, const char (&b)[B]) {
-    const size_t n = std::strlen(name);
-    if (n > linesize) {
-        outtext(a, A - 1);
-        outtext(name, n);
-        outtext(b, B - 1);
-        return;
-    }
-    char* d = outroom(A - 1 + n + B - 1);
-    d = outcopy(d, a, A - 1);
-    d = outcopy(d, name, n);
-    outdone(outcopy(d, b, B - 1));
-}
-
-// A constant text, the decimal of num and a constant text in one step.
-template <size_t A, size_t B>
-inline void numline(const char (&a)[A], int num, const char (&b)[B]) {
-    char* d = outroom(A - 1 + digitsmax + B - 1);
-    d = outcopy(d, a, A - 1);
-    d = outdigits(d, num);
-    outdone(outcopy(d, b, B - 1));
-}
-
-int outbyte(int c);
-inline int outstr(const char* ptr) {
-    outtext(ptr, std::strlen(ptr));
-    return 0;
-}
-void outflush();   // hands the bytes held for the output to their stream
-inline void tab() { outlits("\t"); }
-inline void nl() { outlits("\n"); }
-inline int ot(const char* ptr) {
-    tab();
-    outstr(ptr);
-    return 0;
-}
-// The tab, the text and the line end.
-inline void ol(const char* ptr) {
-    const size_t n = std::strlen(ptr);
-    if (n + 2 > obufsize) {
-        tab();
-        outlarge(ptr, n);
-        nl();
-        return;
-    }
-    char* d = outroom(n + 2);
-    *d++ = '\t';
-    d = outcopy(d, ptr, n);
-    *d++ = '\n';
-    outdone(d);
-}
+// The output buffer and its inline writers (outlits, nameline, numline,
+// outstr, ol, ...) are in src/codegen/out.h.
 void outdec(int number);
 void onum(int num);
 int getlabel();
@@ -620,3 +479,8 @@ void gaslint();
 void gasrint();
 
 }  // namespace zarvo
+
+// The fast paths of the scanner and of the output buffer, inline in every
+// caller.
+#include "lex/scan.h"
+#include "codegen/out.h"
