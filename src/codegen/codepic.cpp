@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "zarvo.h"
+#include "dialect.h"
 
 namespace zarvo {
 
@@ -13,7 +14,36 @@ namespace {
 
 constexpr char ptrwarn[] = ";FYI: WARNING: only char ptrs are allowed\n";
 constexpr char signwarn[] = ";FYI: WARNING: Signed chars are not implemented\n";
-constexpr char fatalmark[] = "FATAL ERROR in code generation\n";
+using dialect::primary;
+using dialect::secondary;
+using dialect::stackptr;
+
+constexpr auto fatalmark = join(dialect::fatal_mark, "\n");
+
+// Instruction texts with the run-time registers.
+constexpr auto movprimary = join("\tmov ", primary, ", ");
+constexpr auto movprimaryimm = join("\tmov ", primary, ", #");
+constexpr auto toprimary = join("_\t, ", primary, "\n");
+constexpr auto addstackptr = join("\tadd ", primary, ", ", stackptr, "\n");
+constexpr auto testprimary = join("\tmov W, ", primary, "\n");
+constexpr auto upstack = join("\tadd ", stackptr, ", #");
+constexpr auto downstack = join("\tsub ", stackptr, ", #");
+constexpr auto casetest = join("\tcje ", primary, ",#");
+constexpr auto addop = join("add ", primary, ", ", secondary);
+constexpr auto orop = join("or ", primary, ", ", secondary);
+constexpr auto andop = join("and ", primary, ", ", secondary);
+constexpr auto secondtow = join("mov W, ", secondary);
+constexpr auto xorw = join("xor ", primary, ", W");
+constexpr auto negop = join("neg ", primary);
+constexpr auto notop = join("not ", primary);
+constexpr auto incop = join("inc ", primary);
+constexpr auto decop = join("dec ", primary);
+
+// The include lines.
+constexpr auto processorline = join("\tinclude '", dialect::processor_include, "'");
+constexpr auto multline = join("\n\tinclude '", dialect::mult_lib, "'\n");
+constexpr auto shiftline = join("\n\tinclude '", dialect::shift_lib, "'\n");
+constexpr auto compareline = join("\n\tinclude '", dialect::compare_lib, "'\n");
 
 // The writers of whole lines below spell the name and label forms of the
 // hooks (comment, prefix, olprfix, col) out: "_" before a label number,
@@ -89,7 +119,7 @@ void step(const char* trace, const char* insn, const LValue* lval) {
     tr(trace);
     ol(insn);
     if (lval != nullptr && lval->pointee_type == type_int) {
-        outstr(fatalmark);
+        outstr(fatalmark.s);
         ol(insn);
         ol(insn);
     }
@@ -121,7 +151,7 @@ void header() {
     FEvers();
     nl();
     nl();
-    outstr("\tinclude '16c84.h'");
+    outstr(processorline.s);
     nl();
 }
 
@@ -143,11 +173,11 @@ void gtext() {
 void gdata() {
     tr(";gdata()\n");
     if (M_lib == 1)
-        libblock("\n;*******need mult/div standard library********\n", "\n\tinclude 'mlibpic.h'\n");
+        libblock("\n;*******need mult/div standard library********\n", multline.s);
     if (S_lib == 1)
-        libblock("\n;*******need shift/sub standard library********\n", "\n\tinclude 'slibpic.h'\n");
+        libblock("\n;*******need shift/sub standard library********\n", shiftline.s);
     if (G_lib == 1)
-        libblock("\n;*******need compare standard library********\n", "\n\tinclude 'glibpic.h'\n");
+        libblock("\n;*******need compare standard library********\n", compareline.s);
     ol("\n\n; **************data segment dseg*******************");
     ol("\n  org _DSEG\n");
 }
@@ -204,7 +234,7 @@ int galign(int t) {
 void getmem(const Symbol* sym) {
     trname(";getmem(%s)\n", sym);
     if (!chartest(sym)) outlits(ptrwarn);
-    nameline("\tmov _primary, ", sym->name, "_\n");
+    nameline(movprimary.s, sym->name, "_\n");
 }
 
 // Address of a local: a local static by its label, a stack object by its
@@ -216,14 +246,14 @@ void getloc(const Symbol* sym) {
         numline("_", sym->label, "_\n");
     } else {
         numline("", wrap16(sym->value - stkp), "\n");
-        outlits("\tadd _primary, _stackptr\n");
+        outlits(addstackptr.s);
     }
 }
 
 void putmem(const Symbol* sym) {
     trname(";putmem(%s)\n", sym);
     if (!chartest(sym)) outlits(ptrwarn);
-    nameline("\tmov ", sym->name, "_\t, _primary\n");
+    nameline("\tmov ", sym->name, toprimary.s);
 }
 
 // Store through the address the caller pushed before the value.
@@ -248,12 +278,12 @@ void swap() {
 // The caller writes the operand and ends the line.
 void immed() {
     tr(";immed()\n");
-    outlits("\tmov _primary, #");
+    outlits(movprimaryimm.s);
 }
 
 void immed_nopound() {
     tr(";immed()\n");
-    outlits("\tmov _primary, ");
+    outlits(movprimary.s);
 }
 
 // ---------------------------------------------------------------------------
@@ -290,7 +320,7 @@ void gret() {
 // A call through a computed address cannot be generated on this target.
 void callstk() {
     tr(";callstk\n");
-    outstr(fatalmark);
+    outstr(fatalmark.s);
 }
 
 void jump(int label) {
@@ -300,7 +330,7 @@ void jump(int label) {
 
 void testjump(int label, int ft) {
     trnum(";testjump(%d,%d)\n", label, ft);
-    outlits("\tmov W, _primary\n");
+    outlits(testprimary.s);
     if (ft != 0)
         numline("\tjnz _", label, "_\n");
     else
@@ -313,9 +343,9 @@ int16_t modstk(int newstkp) {
     trnum(";modstk(%d)\n", level);
     const int k = galign(wrap16(level - stkp));
     if (k > 0)
-        numline("\tadd _stackptr, #", k, "\n");
+        numline(upstack.s, k, "\n");
     else if (k < 0)
-        numline("\tsub _stackptr, #", -k, "\n");
+        numline(downstack.s, -k, "\n");
     return level;
 }
 
@@ -329,7 +359,7 @@ void gjcase(int label) {
 void outcase(int typ, int value, int label) {
     tr(";outcase()\n");
     if (typ == 0) {
-        numline("\tcje _primary,#", wrap16(value), "");
+        numline(casetest.s, wrap16(value), "");
         numline(", _", label, "_\n");
     } else if (typ == 1) {
         numline("\tjmp _", label, "_\n");
@@ -357,7 +387,7 @@ void gadd(const LValue* lval, const LValue* lval2) {
         gaslint();
         swap();
     }
-    ol("add _primary, _secondary");
+    ol(addop.s);
 }
 
 void gsub() { libop(";gsub()\n", "_sub", S_lib); }
@@ -375,20 +405,20 @@ void gmod() {
 void gor() {
     tr(";gor()\n");
     gpop();
-    ol("or _primary, _secondary");
+    ol(orop.s);
 }
 
 void gxor() {
     tr(";gxor()\n");
     gpop();
-    ol("mov W, _secondary");
-    ol("xor _primary, W");
+    ol(secondtow.s);
+    ol(xorw.s);
 }
 
 void gand() {
     tr(";gand()\n");
     gpop();
-    ol("and _primary, _secondary");
+    ol(andop.s);
 }
 
 void gasr() { libop(";gasr()\n", "_asr", S_lib); }
@@ -396,7 +426,7 @@ void gasl() { libop(";gasl()\n", "_asl", S_lib); }
 
 void gneg() {
     tr(";gneg()\n");
-    ol("neg _primary");
+    ol(negop.s);
 }
 
 // Normalised to 0 or 1 first, so that flipping the low bit is a true not.
@@ -404,12 +434,12 @@ void glneg() {
     tr(";glneg()\n");
     gbool();
     ol("mov W, #1");
-    ol("xor _primary, W");
+    ol(xorw.s);
 }
 
 void gcom() {
     tr(";gcom()\n");
-    ol("not _primary");
+    ol(notop.s);
 }
 
 void gbool() {
@@ -418,8 +448,8 @@ void gbool() {
     callto("_bool");
 }
 
-void ginc(const LValue* lval) { step(";ginc()\n", "inc _primary", lval); }
-void gdec(const LValue* lval) { step(";gdec()\n", "dec _primary", lval); }
+void ginc(const LValue* lval) { step(";ginc()\n", incop.s, lval); }
+void gdec(const LValue* lval) { step(";gdec()\n", decop.s, lval); }
 
 void geq() { libop(";geq()\n", "_geq", G_lib); }
 void gne() { libop(";gne()\n", "_gne", G_lib); }

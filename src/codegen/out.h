@@ -76,6 +76,25 @@ inline void numline(const char (&a)[A], int num, const char (&b)[B]) {
     outdone(outcopy(d, b, B - 1));
 }
 
+// Constant pieces joined into one constant text at compile time, so that a
+// line made of dialect names is still written in one copy: join("\tmov ",
+// dialect::primary, ", #").s is the array "\tmov _primary, #".
+template <size_t N>
+struct Joined {
+    char s[N];
+};
+template <size_t... N>
+consteval auto join(const char (&... parts)[N]) {
+    Joined<((N - 1) + ...) + 1> j{};
+    size_t k = 0;
+    auto put = [&](const char* part, size_t n) {
+        for (size_t i = 0; i < n; ++i) j.s[k++] = part[i];
+    };
+    (put(parts, N - 1), ...);
+    j.s[k] = 0;
+    return j;
+}
+
 int outbyte(int c);
 inline int outstr(const char* ptr) {
     outtext(ptr, std::strlen(ptr));

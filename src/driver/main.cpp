@@ -1,6 +1,7 @@
 // Driver: the command line, the per-file sequence, the top-level parse
 // loop, the string table, the global storage and the error summary.
 #include "zarvo.h"
+#include "dialect.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -230,7 +231,7 @@ void FEvers() { outstr("\tFront End (PIC Ver 1.0 2/19/95)"); }
 void dumplits() {
     if (litptr == 0) return;
     outstr("\n; Begin global string table\n");
-    outstr("\n_string_table_\n");
+    outlits("\n", dialect::string_table, "\n");
     ol("jmp PC+W");
     printlabel(litlab);
     col();
@@ -284,7 +285,7 @@ void errorsummary() {
     nl();
     comment();
     outdec(errcnt);
-    outstr(" error(s) in compilation");
+    outlits(dialect::errors_tail);
     nl();
     if (errcnt) errfile = 1;
     comment();
