@@ -1,9 +1,19 @@
 // zarvo: one-pass compiler for a small C subset, writing PIC16C84 assembler.
 //
-// Shared state, table limits and codes. All state is global and lives in
-// fixed tables; each module implements the functions of its section below.
-// The globals are defined in src/driver/data.cpp, except the output buffer,
-// which src/codegen/gen.cpp owns beside the primitives that fill it.
+// Shared state, table limits and codes. All shared state is global and
+// lives in fixed tables; each module implements the functions of its
+// section below. The globals are defined in src/driver/data.cpp, except the
+// output buffer, which src/codegen/gen.cpp owns beside the primitives that
+// fill it. Three modules also keep file-level caches that nothing else sees
+// and that hold no state of their own (each is rebuilt or checked before
+// use): the symbol index (src/decl/sym.cpp), the macro filter
+// (src/preproc/preproc.cpp) and the input stream's buffer
+// (src/driver/io.cpp).
+//
+// Lifetimes: resetrun() (src/driver/data.cpp) sets the run-wide state at
+// the start of zmain; resetfile() (src/driver/main.cpp) sets the per-file
+// tables before each source file; newfunc() (src/decl/function.cpp) sets
+// the per-function state. Each global below names the reset that owns it.
 #pragma once
 
 #include <array>
@@ -91,6 +101,23 @@ enum Stmt : int {
     st_switch = 10,
 };
 
+// The func argument of statement() and compound(): where the block stands.
+enum Block : int {
+    blk_inner = 0,   // any nested statement or block
+    blk_body = 1,    // the function body
+    blk_branch = 2,  // an if branch: doif releases its locals
+};
+
+// The value of a function's symbol entry: 0 while it is only called,
+// fn_defined once its definition has been read.
+constexpr int fn_defined = 4;
+
+// The line kinds of outcase().
+enum CaseLine : int {
+    case_test = 0,     // compare with a case value and jump to its label
+    case_default = 1,  // the final jump, to the default label
+};
+
 // Kinds of loop-stack entries.
 enum WsKind : int16_t {
     ws_while = 0,
@@ -129,8 +156,11 @@ struct LValue {
     int16_t pointee_type;   // type pointed to when the value is a pointer
 };
 
-// Loop-stack entry. For a switch, test_lab is case_base, incr_lab is
-// default_lab and body_lab is table_lab.
+// Loop-stack entry. A switch uses three of the label words under other
+// names: test_lab is its case_base (swstp when it began: its first case
+// entry), incr_lab its default_lab (the default label, the exit label until
+// a default is seen) and body_lab its table_lab (the case table's label);
+// the accessors below give them those names.
 // Label numbers are kept as int, like nxtlab, so that they never wrap.
 struct WsEntry {
     int saved_locptr;
@@ -144,75 +174,103 @@ struct WsEntry {
     int16_t case_level_set; // 1 once a case label fixed case_stkp
 };
 
+inline int& case_base(WsEntry& e) { return e.test_lab; }
+inline int& default_lab(WsEntry& e) { return e.incr_lab; }
+inline int& table_lab(WsEntry& e) { return e.body_lab; }
+
 // ---------------------------------------------------------------------------
 // Globals (src/driver/data.cpp)
 
-// Run-wide switches: they live for the whole run.
+// Options (resetrun): aflag writes the argument count of calls (cleared by
+// -A), cflag stops before linking (-C), sflag before assembling (-S), ctext
+// copies source lines into the output as comments (-T; also switched by $C
+// and $-C in comments), TRACE writes a trace line per code operation (-R).
 extern int aflag, cflag, sflag, ctext, TRACE;
+// errs: some file of the run failed (resetrun). errfile: the current file
+// failed (resetrun; zmain clears it before each file).
 extern int errs, errfile;
+// The run-time libraries the code needs: multiply/divide, shift/subtract,
+// compare. Set by the operations; only resetrun clears them, so a later
+// file of one run still includes what an earlier one needed.
 extern int M_lib, S_lib, G_lib;
 
 // Source input (src/driver/io.cpp).
-extern std::array<char, linesize> line;
-extern int lptr;
-extern std::array<char, linesize> mline;
-extern int mptr;
-extern std::string fname;       // source name, then the output name
-extern FILE* input;
-extern FILE* input2;            // innermost include file, or nullptr
-extern std::array<FILE*, maxincl> inclstk;
-extern int inclsp;
-extern int inputeof;            // end of input of the main source
-extern int linecnt;             // raw lines read, to tell that the parser moved on
-extern FILE* output;
-extern int cmode;
+extern std::array<char, linesize> line;   // the current line (resetrun, kill)
+extern int lptr;                          // position in line
+extern std::array<char, linesize> mline;  // the line being rewritten by cpp
+extern int mptr;                          // position in mline
+extern std::string fname;       // source name, then the output name (openin)
+extern FILE* input;             // the source (resetrun; openin, closein)
+extern FILE* input2;            // innermost include file, or nullptr (resetfile)
+extern std::array<FILE*, maxincl> inclstk;  // the files below input2 (resetfile)
+extern int inclsp;              // entries in inclstk (resetfile)
+extern int inputeof;            // end of input of the main source (resetfile)
+extern int linecnt;             // raw lines read in the run, never reset: it
+                                // only tells that the parser moved on
+extern FILE* output;            // the output file, or stdout for a moment
+                                // while error() writes (resetrun; openout)
+extern int cmode;               // 0 inside #asm: lines are not rewritten (resetfile)
 
 // Diagnostics.
-extern int errcnt;
-extern int ncmp;
+extern int errcnt;              // errors in the current file (resetfile)
+extern int ncmp;                // open compound statements (resetfile)
 
 // Output and labels.
-extern int nxtlab;              // wider than 16 bits: labels never wrap
-extern int litlab;
+extern int nxtlab;              // next label number (resetfile); wider than
+                                // 16 bits: labels never wrap
+extern int litlab;              // label of the string table (resetfile)
 
-// Symbol table.
+// Symbol table (resetfile).
 extern std::array<Symbol, symtbsz> symtab;
 extern int glbptr;              // index of the next free global entry
-extern int rglbptr;             // reserved-globals mark
-extern int locptr;              // index of the next free local entry
+extern int rglbptr;             // first entry after the reserved globals
+                                // memory and stack (set by the predefinitions)
+extern int locptr;              // index of the next free local entry (also
+                                // newfunc, and each block at its end)
 
-// Macro table.
+// Macro table: name and value strings (src/preproc/preproc.cpp).
 extern std::array<char, macqsize> macq;
-extern int macptr;
-extern int macmark;             // per-file mark after the command line
+extern int macptr;              // bytes in use (resetrun; each file restores
+                                // it to macmark)
+extern int macmark;             // the bytes of the command line's -D (set
+                                // after the options)
 extern std::array<char, macqsize> macsave;  // table bytes below the mark
 
-// Conditional compilation.
+// Conditional compilation (resetfile): open #ifdef levels, and the level
+// whose false branch is being skipped (0: none).
 extern int iflevel, skiplevel;
 
-// Literal pool.
+// Literal pool: the bytes of the string literals, each ending in 0 (resetfile).
 extern std::array<char, litabsz> litq;
 extern int16_t litptr;
-extern std::array<char, 2> quote;
+extern std::array<char, 2> quote;   // a double quote as a text, for match (resetfile)
 
 // Statements.
-extern int lastst;
+extern int lastst;              // code (Stmt) of the last statement (resetfile)
+// The stack level relative to the function's entry, in units (resetfile,
+// newfunc). Two conventions write it: gpush and gpop change it themselves;
+// modstk moves _stackptr and returns the new level for the caller to
+// store. return, break and continue deliberately do not store it: the code
+// after them is unreachable, and the enclosing statement's level stays in
+// force for the text that follows.
 extern int16_t stkp;
-extern int fexitlab;
-extern int16_t argstk, argtop;
+extern int fexitlab;            // label of the function's common exit (newfunc)
+extern int16_t argstk, argtop;  // argument units still undeclared, and all
+                                // of them (newfunc)
 extern int16_t bodystkp;        // stack level after the body's own locals
-extern int bodylocptr;          // locptr after the body's own locals
+                                // (statement with blk_body)
+extern int bodylocptr;          // locptr after the body's own locals (idem)
 
-// Loop stack and case table.
+// Loop stack and case table (resetfile).
 extern std::array<WsEntry, wsmax> ws;
 extern int wsptr;               // entries in use
-extern std::array<int16_t, swstsz> swstcase;
-extern std::array<int, swstsz> swstlab;
-extern int swstp;
+extern std::array<int16_t, swstsz> swstcase;   // case values of the open switches
+extern std::array<int, swstsz> swstlab;        // their labels
+extern int swstp;               // entries in use
 
-// Nesting guard.
-extern int nestdepth;
-extern int nestfull;
+// Nesting guard (resetfile; see nestin in src/expr/expr.cpp).
+extern int nestdepth;           // statement and expression levels entered
+extern int nestfull;            // set while an overflow is being unwound
 
 // Resets every run-wide switch and flag to its state at program start.
 void resetrun();

@@ -358,10 +358,10 @@ void gjcase(int label) {
 // to the default label.
 void outcase(int typ, int value, int label) {
     tr(";outcase()\n");
-    if (typ == 0) {
+    if (typ == case_test) {
         numline(casetest.s, wrap16(value), "");
         numline(", _", label, "_\n");
-    } else if (typ == 1) {
+    } else if (typ == case_default) {
         numline("\tjmp _", label, "_\n");
     }
 }

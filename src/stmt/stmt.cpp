@@ -11,11 +11,6 @@ namespace zarvo {
 
 namespace {
 
-// Values of the func argument of statement() and compound().
-constexpr int blk_inner = 0;   // any nested statement or block
-constexpr int blk_body = 1;    // the function body
-constexpr int blk_branch = 2;  // an if branch: doif releases its locals
-
 // Stack release after a nested statement, as loops and if write it.
 void restore(int savloc, int16_t savstk) {
     locptr = savloc;
@@ -53,10 +48,10 @@ void skipstmt() {
 
 // The entry a switch pushed at index idx, or nullptr when a nested
 // statement has removed or replaced it.
-WsEntry* ownswitch(int idx, int table_lab) {
+WsEntry* ownswitch(int idx, int label) {
     if (idx < 0 || idx >= wsptr) return nullptr;
     WsEntry* p = &ws[static_cast<size_t>(idx)];
-    if (p->kind != ws_switch || p->body_lab != table_lab) return nullptr;
+    if (p->kind != ws_switch || table_lab(*p) != label) return nullptr;
     return p;
 }
 
@@ -342,30 +337,30 @@ void doswitch() {
     e.saved_locptr = locptr;
     e.saved_stkp = stkp;
     e.kind = ws_switch;
-    e.test_lab = swstp;
-    e.body_lab = getlabel();
+    case_base(e) = swstp;
+    table_lab(e) = getlabel();
     e.exit_lab = getlabel();
-    e.incr_lab = e.exit_lab;
+    default_lab(e) = e.exit_lab;
     int idx = wsptr;
     int pushed = pushwhile(&e);
     needbrack("(");
     expression(1);
     needbrack(")");
-    gjcase(e.body_lab);
+    gjcase(table_lab(e));
     statement(blk_inner);
-    WsEntry* p = pushed ? ownswitch(idx, e.body_lab) : nullptr;
+    WsEntry* p = pushed ? ownswitch(idx, table_lab(e)) : nullptr;
     jump(e.exit_lab);
     if (p != nullptr) {
         dumpsw(p);
     } else {
         // Without its own entry the switch knows none of its cases for sure:
         // its table only leaves for the exit.
-        gnlabel(e.body_lab);
-        outcase(1, 0, e.exit_lab);
+        gnlabel(table_lab(e));
+        outcase(case_default, 0, e.exit_lab);
     }
     gnlabel(e.exit_lab);
     restore(e.saved_locptr, e.saved_stkp);
-    swstp = e.test_lab;
+    swstp = case_base(e);
     // Drops the own entry and any entry a broken do left above it.
     if (p != nullptr) wsptr = idx;
 }
@@ -393,7 +388,7 @@ void dodefault() {
     }
     if (caselevel(sw)) {
         int lab = getlabel();
-        sw->incr_lab = lab;
+        default_lab(*sw) = lab;
         gnlabel(lab);
     }
     if (!match(":")) error("missing colon");
@@ -403,13 +398,13 @@ void dodefault() {
 void dumpsw(WsEntry* entry) {
     int16_t cur = stkp;
     stkp = entry->saved_stkp;
-    gnlabel(entry->body_lab);
+    gnlabel(table_lab(*entry));
     if (entry->case_level_set && entry->case_stkp != stkp) stkp = modstk(entry->case_stkp);
-    for (int j = entry->test_lab; j < swstp; ++j)
-        outcase(0, swstcase[static_cast<size_t>(j)], swstlab[static_cast<size_t>(j)]);
-    if (entry->incr_lab == entry->exit_lab && stkp != entry->saved_stkp)
+    for (int j = case_base(*entry); j < swstp; ++j)
+        outcase(case_test, swstcase[static_cast<size_t>(j)], swstlab[static_cast<size_t>(j)]);
+    if (default_lab(*entry) == entry->exit_lab && stkp != entry->saved_stkp)
         stkp = modstk(entry->saved_stkp);
-    outcase(1, 0, entry->incr_lab);
+    outcase(case_default, 0, default_lab(*entry));
     stkp = cur;
 }
 
