@@ -376,20 +376,36 @@ void getarg(int t);
 // ---------------------------------------------------------------------------
 // Statements (src/stmt/stmt.cpp)
 
+// statement: "{" compound | stst   (func: a Block; blk_body requires the "{")
 int statement(int func);
+// compound: { declaration } { stst } "}"
 void compound(int func);
+// stst: if | while | switch | do | for | return | break | continue | ";" | case | default
+//       | "#asm" | "{" compound | expression ";"
 void stst();
+// stdecl: ("register" | "auto" | "static") doldcls | doldcls
 int stdecl();
+// doldcls: ("char" | "int") declloc ";"
 int doldcls(int stclass);
+// doif: "if" "(" expression ")" statement [ "else" statement ]
 void doif();
+// dowhile: "while" "(" expression ")" statement
 void dowhile();
+// dodo: "do" statement "while" "(" expression ")" ";"
 void dodo();
+// dofor: "for" "(" [ expression ] ";" [ expression ] ";" [ expression ] ")" statement
 void dofor();
+// doreturn: "return" [ expression ] ";"
 void doreturn();
+// dobreak: "break" ";"
 void dobreak();
+// docont: "continue" ";"
 void docont();
+// doswitch: "switch" "(" expression ")" statement   then the case table (dumpsw)
 void doswitch();
+// docase: "case" (number | character constant) ":"
 void docase();
+// dodefault: "default" ":"
 void dodefault();
 void dumpsw(WsEntry* entry);
 
@@ -406,20 +422,36 @@ void addcase(int val);
 // ---------------------------------------------------------------------------
 // Expression levels (src/expr/expr.cpp)
 
+// expression: heir1 { "," heir1 }   (comma 0: one heir1 only)
 void expression(int comma);
+// heir1: heir1a [ ("=" | "+=" | "-=" | "*=" | "/=" | "%=" | ">>=" | "<<=" | "&=" | "^=" | "|=") heir1 ]  store
 int heir1(LValue* lval);
+// heir1a: heir1b [ "?" heir1b ":" heir1a ]  testjump/jump
 int heir1a(LValue* lval);
+// heir1b: heir1c { "||" heir1c }  testjump/gbool
 int heir1b(LValue* lval);
+// heir1c: heir2 { "&&" heir2 }  testjump/gbool
 int heir1c(LValue* lval);
+// heir2: heir3 { "|" heir3 }  gor
 int heir2(LValue* lval);
+// heir3: heir4 { "^" heir4 }  gxor
 int heir3(LValue* lval);
+// heir4: heir5 { "&" heir5 }  gand
 int heir4(LValue* lval);
+// heir5: heir6 { ("==" | "!=") heir6 }  geq/gne
 int heir5(LValue* lval);
+// heir6: heir7 { ("<" | "<=" | ">" | ">=") heir7 }  glt/gle/ggt/gge; gult/gule/gugt/guge with a pointer
 int heir6(LValue* lval);
+// heir7: heir8 { ("<<" | ">>") heir8 }  gasl/gasr
 int heir7(LValue* lval);
+// heir8: heir9 { ("+" | "-") heir9 }  gadd/gsub, gaslint/gasrint for int pointers
 int heir8(LValue* lval);
+// heir9: heir10 { ("*" | "/" | "%") heir10 }  gmult/gdiv/gmod
 int heir9(LValue* lval);
+// heir10: ("++" | "--") heir10 | ("-" | "~" | "!" | "*" | "&") heir10 | heir11 [ "++" | "--" ]
+//         ginc/gdec, gneg/gcom/glneg, indirect, immedname
 int heir10(LValue* lval);
+// heir11: primary { "[" expression "]" | "(" [ heir1 { "," heir1 } ] ")" }  gadd, callfunction
 int heir11(LValue* lval);
 // Nesting guard for statements and expressions: nestin() enters one level
 // and returns 0 when the level is too deep (the caller then unwinds at once
@@ -432,6 +464,7 @@ void closebrack(const char* str);
 // ---------------------------------------------------------------------------
 // Primaries (src/expr/primary.cpp)
 
+// primary: "(" heir1 ")" | "sizeof" "(" type-or-name ")" | name | constant
 int primary(LValue* lval);
 int constant(int16_t* val);
 int number(int16_t* val);

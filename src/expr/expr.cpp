@@ -396,6 +396,7 @@ void closebrack(const char* str) {
         needbrack(str);
 }
 
+// expression: heir1 { "," heir1 }   (comma 0: one heir1 only)
 void expression(int comma) {
     LValue lval{};
     do {
@@ -404,8 +405,10 @@ void expression(int comma) {
     } while (match(","));
 }
 
+// heir1: heir1a [ ("=" | "+=" | "-=" | "*=" | "/=" | "%=" | ">>=" | "<<=" | "&=" | "^=" | "|=") heir1 ]  store
 int heir1(LValue* lval) { return nested(assignment, lval); }
 
+// heir1a: heir1b [ "?" heir1b ":" heir1a ]  testjump/jump
 int heir1a(LValue* lval) {
     int k = heir1b(lval);
     blanks();
@@ -453,24 +456,34 @@ int logical(LValue* lval, char c, int (*next)(LValue*), int ft) {
 
 }  // namespace
 
+// heir1b: heir1c { "||" heir1c }  testjump/gbool
 int heir1b(LValue* lval) { return logical(lval, '|', heir1c, 1); }
 
+// heir1c: heir2 { "&&" heir2 }  testjump/gbool
 int heir1c(LValue* lval) { return logical(lval, '&', heir2, 0); }
 
+// heir2: heir3 { "|" heir3 }  gor
 int heir2(LValue* lval) { return binlevel<orlevel>(lval); }
 
+// heir3: heir4 { "^" heir4 }  gxor
 int heir3(LValue* lval) { return binlevel<xorlevel>(lval); }
 
+// heir4: heir5 { "&" heir5 }  gand
 int heir4(LValue* lval) { return binlevel<andlevel>(lval); }
 
+// heir5: heir6 { ("==" | "!=") heir6 }  geq/gne
 int heir5(LValue* lval) { return binlevel<eqlevel>(lval); }
 
+// heir6: heir7 { ("<" | "<=" | ">" | ">=") heir7 }  glt/gle/ggt/gge; gult/gule/gugt/guge with a pointer
 int heir6(LValue* lval) { return binlevel<rellevel>(lval); }
 
+// heir7: heir8 { ("<<" | ">>") heir8 }  gasl/gasr
 int heir7(LValue* lval) { return binlevel<shiftlevel>(lval); }
 
+// heir8: heir9 { ("+" | "-") heir9 }  gadd/gsub, gaslint/gasrint for int pointers
 int heir8(LValue* lval) { return binlevel<addlevel>(lval); }
 
+// heir9: heir10 { ("*" | "/" | "%") heir10 }  gmult/gdiv/gmod
 int heir9(LValue* lval) { return binlevel<mullevel>(lval); }
 
 namespace {
@@ -483,6 +496,8 @@ bool nextare(char c0, char c1) {
 
 }  // namespace
 
+// heir10: ("++" | "--") heir10 | ("-" | "~" | "!" | "*" | "&") heir10 | heir11 [ "++" | "--" ]
+//         ginc/gdec, gneg/gcom/glneg, indirect, immedname
 int heir10(LValue* lval) {
     // The prefix operators, told apart by their first character.
     blanks();
@@ -546,6 +561,7 @@ int heir10(LValue* lval) {
     return k;
 }
 
+// heir11: primary { "[" expression "]" | "(" [ heir1 { "," heir1 } ] ")" }  gadd, callfunction
 int heir11(LValue* lval) {
     int k = primary(lval);
     Symbol* ptr = lval->sym;   // the named entry, examined at every turn

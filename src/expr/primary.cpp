@@ -96,6 +96,7 @@ void immedname(const Symbol* sym) {
     nameline("", sym->name, "_\n");   // the name form of prefix and col
 }
 
+// primary: "(" heir1 ")" | "sizeof" "(" type-or-name ")" | name | constant
 int primary(LValue* lval) {
     char sname[namesize];
     int16_t num = 0;

@@ -70,6 +70,7 @@ int caselevel(WsEntry* sw) {
 
 }  // namespace
 
+// statement: "{" compound | stst   (func: a Block; blk_body requires the "{")
 int statement(int func) {
     if (ch() == 0 && inputeof) return 0;
     lastst = 0;
@@ -90,6 +91,7 @@ int statement(int func) {
     return lastst;
 }
 
+// compound: { declaration } { stst } "}"
 void compound(int func) {
     ++ncmp;
     int savloc = locptr;
@@ -119,6 +121,8 @@ void compound(int func) {
     }
 }
 
+// stst: if | while | switch | do | for | return | break | continue | ";" | case | default
+//       | "#asm" | "{" compound | expression ";"
 void stst() {
     blanks();
     // While an overflow is being unwound the guard takes only a ";" it
@@ -182,6 +186,7 @@ void stst() {
     nestout();
 }
 
+// stdecl: ("register" | "auto" | "static") doldcls | doldcls
 int stdecl() {
     if (amatch("register", 8) || amatch("auto", 4)) {
         doldcls(stor_auto_keyword);
@@ -194,6 +199,7 @@ int stdecl() {
     return doldcls(stor_auto);
 }
 
+// doldcls: ("char" | "int") declloc ";"
 int doldcls(int stclass) {
     blanks();
     if (amatch("char", 4))
@@ -206,6 +212,7 @@ int doldcls(int stclass) {
     return 1;
 }
 
+// doif: "if" "(" expression ")" statement [ "else" statement ]
 void doif() {
     int savloc = locptr;
     int16_t savstk = stkp;
@@ -225,6 +232,7 @@ void doif() {
     gnlabel(flab2);
 }
 
+// dowhile: "while" "(" expression ")" statement
 void dowhile() {
     WsEntry e{};
     e.saved_locptr = locptr;
@@ -242,6 +250,7 @@ void dowhile() {
     if (pushed) delwhile();
 }
 
+// dodo: "do" statement "while" "(" expression ")" ";"
 void dodo() {
     WsEntry e{};
     e.saved_locptr = locptr;
@@ -265,6 +274,7 @@ void dodo() {
     if (pushed) delwhile();
 }
 
+// dofor: "for" "(" [ expression ] ";" [ expression ] ";" [ expression ] ")" statement
 void dofor() {
     WsEntry e{};
     e.saved_locptr = locptr;
@@ -311,6 +321,7 @@ void dofor() {
     if (pushed) delwhile();
 }
 
+// doreturn: "return" [ expression ] ";"
 void doreturn() {
     if (!endst()) expression(1);
     // The common exit releases the body's own locals; deeper ones go here.
@@ -318,6 +329,7 @@ void doreturn() {
     jump(fexitlab);
 }
 
+// dobreak: "break" ";"
 void dobreak() {
     WsEntry* p = readwhile();
     if (p == nullptr) return;
@@ -325,6 +337,7 @@ void dobreak() {
     jump(p->exit_lab);
 }
 
+// docont: "continue" ";"
 void docont() {
     WsEntry* p = findwhile();
     if (p == nullptr) return;
@@ -332,6 +345,7 @@ void docont() {
     jump(p->kind == ws_for ? p->incr_lab : p->test_lab);
 }
 
+// doswitch: "switch" "(" expression ")" statement   then the case table (dumpsw)
 void doswitch() {
     WsEntry e{};
     e.saved_locptr = locptr;
@@ -365,6 +379,7 @@ void doswitch() {
     if (p != nullptr) wsptr = idx;
 }
 
+// docase: "case" (number | character constant) ":"
 void docase() {
     WsEntry* sw = readswitch();
     if (sw == nullptr) {
@@ -380,6 +395,7 @@ void docase() {
     if (!match(":")) error("missing colon");
 }
 
+// dodefault: "default" ":"
 void dodefault() {
     WsEntry* sw = readswitch();
     if (sw == nullptr) {
