@@ -49,8 +49,10 @@ constexpr auto compareline = join("\n\tinclude '", dialect::compare_lib, "'\n");
 // hooks (comment, prefix, olprfix, col) out: "_" before a label number,
 // "_" after a name or label.
 
-// A call line for a routine named by a constant: the one writer of call
-// lines, gcall, for texts known at compile time.
+// A call line for a run-time routine named by a constant: gcall's line and
+// trace for a name known at compile time. Call lines come from these two
+// writers only. The trace line names gcall on purpose: the traces of both
+// writers have always read the same.
 template <size_t N>
 void callto(const char (&routine)[N]) {
     if (TRACE) outstr(";gcall\n");
@@ -134,7 +136,12 @@ void libblock(const char* need, const char* include) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Name and comment hooks: the only place the form of labels and names is set.
+// Name and comment hooks: the form of labels and names for the writers
+// that build a label or a name piece by piece (dumpglbs, dumplits, newfunc,
+// addcase, localstatic). The writers of whole lines (jump, testjump,
+// outcase, gnlabel, getloc, getmem, putmem, immedname, callto, gcall,
+// dumpglbs' storage lines) spell the same form out in their constant texts,
+// so that a line is one copy: a change of form changes both.
 
 void comment() { outbyte(';'); }
 void prefix() {}
@@ -155,6 +162,8 @@ void header() {
     nl();
 }
 
+// The predefined names of the original target system, kept so that
+// sources testing them with #ifdef compile as they always did.
 void initmac() {
     tr(";initmac()\n");
     defmac("cpm\t1");
@@ -211,10 +220,13 @@ void defword() {
 
 void ppubext(const Symbol* scptr) { trname(";ppubext(%s)\n", scptr); }
 
+// The trace line names ppubext on purpose: it has always read so.
 void fpubext(const Symbol* scptr) { trname(";ppubext(%s)\n", scptr); }
 
 const char* inclib() { return "./"; }
 
+// Hooks of the run after compiling: the tool chain (zarvo-as, zarvo-run)
+// assembles and links, so these do nothing and report success.
 int assemble([[maybe_unused]] const char* s) { return 0; }
 int link() { return 0; }
 void inittrace() {}
@@ -281,6 +293,8 @@ void immed() {
     outlits(movprimaryimm.s);
 }
 
+// Nothing in the compiler calls it; kept as part of the operation set (the
+// unit tests hold its output), and its trace names immed on purpose.
 void immed_nopound() {
     tr(";immed()\n");
     outlits(movprimary.s);

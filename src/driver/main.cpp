@@ -75,6 +75,11 @@ void resetfile() {
 
 void reserve(const char* name) { addglb(name, id_array, type_char, 0, stor_extern); }
 
+// The predefined names: "end" stands for memory, and memory and stack are
+// reserved arrays that no source may declare again (they stay out of the
+// global storage: dumpglbs starts at rglbptr). etext and edata are the
+// ends of the code and data, extern arrays the assembler provides; "short"
+// is int. initmac adds the target system's names.
 void predefine() {
     defmac("end\tmemory");
     reserve("memory");

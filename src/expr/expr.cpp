@@ -366,6 +366,13 @@ int assignment(LValue* lval) {
 // consumes a ";" it stands on, so that a block loop always moves on. The
 // next level entered within the limit clears nestfull: normal parsing has
 // resumed.
+//
+// This is the one description of the recovery; its parts are: nestskip
+// (here) and skipstmt (src/stmt/stmt.cpp), both over skiptostop
+// (src/lex/lex.cpp); the quiet reports experror and closebrack (here) and
+// needlval (src/expr/primary.cpp); the statement guard in stst and the
+// block loop's skip of a statement that took no text in compound
+// (src/stmt/stmt.cpp). nestdepth and nestfull are reset per file.
 int nestin() {
     ++nestdepth;
     if (nestdepth <= nestmax) {

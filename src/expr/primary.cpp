@@ -247,6 +247,7 @@ void callfunction(Symbol* ptr) {
     stkp = modstk(stkp + nargs);
 }
 
+// Quiet while a nesting overflow is unwound (see nestin).
 void needlval() {
     if (!nestfull) error("must be lvalue");
 }

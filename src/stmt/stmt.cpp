@@ -26,7 +26,8 @@ int pushwhile(const WsEntry* e) {
     return wsptr > before;
 }
 
-// Skips the text of a statement that is nested too deep: up to and
+// Part of the recovery after a nesting overflow (described at nestin,
+// src/expr/expr.cpp). Skips the text of a statement that is nested too deep: up to and
 // including its ";" or the "}" of a block it opened, stopping before a "}"
 // that closes an enclosing block so that the block structure is kept.
 void skipstmt() {
@@ -108,7 +109,7 @@ void compound(int func) {
             }
         } else {
             // A statement that took no text (only after a nesting
-            // overflow) would be met again: skip it instead.
+            // overflow, see nestin) would be met again: skip it instead.
             int before = linecnt, at = lptr;
             stst();
             if (linecnt == before && lptr == at) skipstmt();
@@ -126,7 +127,8 @@ void compound(int func) {
 void stst() {
     blanks();
     // While an overflow is being unwound the guard takes only a ";" it
-    // stands on; otherwise the rest of the statement is skipped here.
+    // stands on; otherwise the rest of the statement is skipped here (the
+    // recovery: see nestin, src/expr/expr.cpp).
     int quiet = nestfull && ch() == ';';
     if (!nestin()) {
         if (!quiet) skipstmt();
