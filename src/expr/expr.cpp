@@ -45,7 +45,7 @@ void nestskip() {
 
 // A right operand: parsed at the level `next` and fetched when it is still
 // an unfetched object.
-void operand(int (*next)(LValue*), LValue* lval2) {
+[[gnu::always_inline]] inline void operand(int (*next)(LValue*), LValue* lval2) {
     if (next(lval2)) rvalue(lval2);
 }
 
@@ -193,7 +193,7 @@ constexpr int oplen(const BinOp& op) { return op.fit == fit_exact ? textlen(op.t
 // Writes the operation of op on the pushed left value and the right value
 // in _primary. A compound assignment takes the same operations, but only
 // the two-operand "-" scales a difference of int pointers back (gasrint).
-void operate(const BinOp& op, LValue* lval, LValue* lval2, bool compound) {
+[[gnu::always_inline]] inline void operate(const BinOp& op, LValue* lval, LValue* lval2, bool compound) {
     switch (op.ptrcase) {
     case ptr_none:
         op.code();
@@ -219,6 +219,25 @@ void operate(const BinOp& op, LValue* lval, LValue* lval2, bool compound) {
     }
 }
 
+// One turn of the loop: the first operator of the level that stands here
+// (tried in table order, each with its operation known at compile time),
+// its right operand and its operation. Returns false when none stands here.
+template <const Level& lv, size_t i = 0>
+[[gnu::always_inline]] inline bool binstep(LValue* lval, LValue* lval2) {
+    if constexpr (i == lv.ops.size()) {
+        return false;
+    } else {
+        constexpr const BinOp& op = lv.ops[i];
+        if (!fits(op, false)) return binstep<lv, i + 1>(lval, lval2);
+        lptr += oplen(op);
+        if (lv.blanksafter) blanks();
+        gpush();
+        operand(lv.next, lval2);
+        operate(op, lval, lval2, false);
+        return true;
+    }
+}
+
 // The one loop of the two-operand levels: left to right, so that a chain
 // groups to the left.
 template <const Level& lv>
@@ -230,19 +249,14 @@ int binlevel(LValue* lval) {
     if (k) rvalue(lval);
     for (;;) {
         blanks();
-        const BinOp* op = findop(lv, false);
-        if (op == nullptr) return 0;
-        lptr += oplen(*op);
-        if (lv.blanksafter) blanks();
-        gpush();
-        operand(lv.next, &lval2);
-        operate(*op, lval, &lval2, false);
+        if (!binstep<lv>(lval, &lval2)) return 0;
     }
 }
 
 // The level `level`, one nesting level deeper: what every expression
 // construct that can nest without bound goes through (see nestin).
-inline int nested(int (*level)(LValue*), LValue* lval) {
+template <int (*level)(LValue*)>
+inline int nested(LValue* lval) {
     int k = 0;
     if (nestin())
         k = level(lval);
@@ -253,11 +267,11 @@ inline int nested(int (*level)(LValue*), LValue* lval) {
 }
 
 // The operand of a prefix operator.
-int prefixop(LValue* lval) { return nested(heir10, lval); }
+int prefixop(LValue* lval) { return nested<heir10>(lval); }
 
 // The third operand of ?:, parsed at the conditional level so that a chain
 // groups to the right.
-int condop(LValue* lval) { return nested(heir1a, lval); }
+int condop(LValue* lval) { return nested<heir1a>(lval); }
 
 // Prefix ++ or --: inc is 1 for ++.
 int preincdec(LValue* lval, int inc) {
@@ -413,7 +427,7 @@ void expression(int comma) {
 }
 
 // heir1: heir1a [ ("=" | "+=" | "-=" | "*=" | "/=" | "%=" | ">>=" | "<<=" | "&=" | "^=" | "|=") heir1 ]  store
-int heir1(LValue* lval) { return nested(assignment, lval); }
+int heir1(LValue* lval) { return nested<assignment>(lval); }
 
 // heir1a: heir1b [ "?" heir1b ":" heir1a ]  testjump/jump
 int heir1a(LValue* lval) {
@@ -444,8 +458,9 @@ namespace {
 // The one loop of || and &&: each right operand is skipped by a jump when
 // the value so far decides (ft 1: on true, for ||), and the value ends as 0
 // or 1. `c` is the operator's character, written twice.
-int logical(LValue* lval, char c, int (*next)(LValue*), int ft) {
-    const char text[3] = {c, c, 0};
+template <char c, int (*next)(LValue*), int ft>
+int logical(LValue* lval) {
+    static constexpr char text[3] = {c, c, 0};
     int k = next(lval);
     blanks();
     if (!at2(c, c)) return k;
@@ -464,10 +479,10 @@ int logical(LValue* lval, char c, int (*next)(LValue*), int ft) {
 }  // namespace
 
 // heir1b: heir1c { "||" heir1c }  testjump/gbool
-int heir1b(LValue* lval) { return logical(lval, '|', heir1c, 1); }
+int heir1b(LValue* lval) { return logical<'|', heir1c, 1>(lval); }
 
 // heir1c: heir2 { "&&" heir2 }  testjump/gbool
-int heir1c(LValue* lval) { return logical(lval, '&', heir2, 0); }
+int heir1c(LValue* lval) { return logical<'&', heir2, 0>(lval); }
 
 // heir2: heir3 { "|" heir3 }  gor
 int heir2(LValue* lval) { return binlevel<orlevel>(lval); }
