@@ -180,11 +180,16 @@ constexpr bool among(int c, const char* set) {
     return false;
 }
 
-// The first operator of the level that stands here, or nullptr.
-[[gnu::always_inline]] inline const BinOp* findop(const Level& lv, bool first) {
-    for (const BinOp& op : lv.ops)
-        if (fits(op, first)) return &op;
-    return nullptr;
+// Whether an operator of the level stands here, as the test for a first
+// operator reads them; unrolled over the table at compile time.
+template <const Level& lv, size_t i = 0>
+[[gnu::always_inline]] inline bool anyop() {
+    if constexpr (i == lv.ops.size()) {
+        return false;
+    } else {
+        constexpr const BinOp& op = lv.ops[i];
+        return fits(op, true) || anyop<lv, i + 1>();
+    }
 }
 
 // Characters an operator takes from the line when found.
@@ -244,7 +249,7 @@ template <const Level& lv>
 int binlevel(LValue* lval) {
     int k = lv.next(lval);
     blanks();
-    if (findop(lv, true) == nullptr) return k;
+    if (!anyop<lv>()) return k;
     LValue lval2{};
     if (k) rvalue(lval);
     for (;;) {
