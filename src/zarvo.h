@@ -1,9 +1,19 @@
 // zarvo: one-pass compiler for a small C subset, writing PIC16C84 assembler.
 //
-// Shared state, table limits and codes. All state is global and lives in
-// fixed tables; each module implements the functions of its section below.
-// The globals are defined in src/driver/data.cpp, except the output buffer,
-// which src/codegen/gen.cpp owns beside the primitives that fill it.
+// Shared state, table limits and codes. All shared state is global and
+// lives in fixed tables; each module implements the functions of its
+// section below. The globals are defined in src/driver/data.cpp, except the
+// output buffer, which src/codegen/gen.cpp owns beside the primitives that
+// fill it. Three modules also keep file-level caches that nothing else sees
+// and that hold no state of their own (each is rebuilt or checked before
+// use): the symbol index (src/decl/sym.cpp), the macro filter
+// (src/preproc/preproc.cpp) and the input stream's buffer
+// (src/driver/io.cpp).
+//
+// Lifetimes: resetrun() (src/driver/data.cpp) sets the run-wide state at
+// the start of zmain; resetfile() (src/driver/main.cpp) sets the per-file
+// tables before each source file; newfunc() (src/decl/function.cpp) sets
+// the per-function state. Each global below names the reset that owns it.
 #pragma once
 
 #include <array>
@@ -91,6 +101,23 @@ enum Stmt : int {
     st_switch = 10,
 };
 
+// The func argument of statement() and compound(): where the block stands.
+enum Block : int {
+    blk_inner = 0,   // any nested statement or block
+    blk_body = 1,    // the function body
+    blk_branch = 2,  // an if branch: doif releases its locals
+};
+
+// The value of a function's symbol entry: 0 while it is only called,
+// fn_defined once its definition has been read.
+constexpr int fn_defined = 4;
+
+// The line kinds of outcase().
+enum CaseLine : int {
+    case_test = 0,     // compare with a case value and jump to its label
+    case_default = 1,  // the final jump, to the default label
+};
+
 // Kinds of loop-stack entries.
 enum WsKind : int16_t {
     ws_while = 0,
@@ -129,8 +156,11 @@ struct LValue {
     int16_t pointee_type;   // type pointed to when the value is a pointer
 };
 
-// Loop-stack entry. For a switch, test_lab is case_base, incr_lab is
-// default_lab and body_lab is table_lab.
+// Loop-stack entry. A switch uses three of the label words under other
+// names: test_lab is its case_base (swstp when it began: its first case
+// entry), incr_lab its default_lab (the default label, the exit label until
+// a default is seen) and body_lab its table_lab (the case table's label);
+// the accessors below give them those names.
 // Label numbers are kept as int, like nxtlab, so that they never wrap.
 struct WsEntry {
     int saved_locptr;
@@ -144,75 +174,104 @@ struct WsEntry {
     int16_t case_level_set; // 1 once a case label fixed case_stkp
 };
 
+inline int& case_base(WsEntry& e) { return e.test_lab; }
+inline int& default_lab(WsEntry& e) { return e.incr_lab; }
+inline int& table_lab(WsEntry& e) { return e.body_lab; }
+
 // ---------------------------------------------------------------------------
 // Globals (src/driver/data.cpp)
 
-// Run-wide switches: they live for the whole run.
+// Options (resetrun): aflag writes the argument count of calls (cleared by
+// -A), cflag stops before linking (-C), sflag before assembling (-S), ctext
+// copies source lines into the output as comments (-T; also switched by $C
+// and $-C in comments), TRACE writes a trace line per code operation (-R).
 extern int aflag, cflag, sflag, ctext, TRACE;
+// errs: some file of the run failed (resetrun). errfile: the current file
+// failed (resetrun; zmain clears it before each file).
 extern int errs, errfile;
+// The run-time libraries the code needs: multiply/divide, shift/subtract,
+// compare. Set by the operations; only resetrun clears them, so a later
+// file of one run still includes what an earlier one needed.
 extern int M_lib, S_lib, G_lib;
 
 // Source input (src/driver/io.cpp).
-extern std::array<char, linesize> line;
-extern int lptr;
-extern std::array<char, linesize> mline;
-extern int mptr;
-extern std::string fname;       // source name, then the output name
-extern FILE* input;
-extern FILE* input2;            // innermost include file, or nullptr
-extern std::array<FILE*, maxincl> inclstk;
-extern int inclsp;
-extern int inputeof;            // end of input of the main source
-extern int linecnt;             // raw lines read, to tell that the parser moved on
-extern FILE* output;
-extern int cmode;
+extern std::array<char, linesize> line;   // the current line (resetrun, kill)
+extern int lptr;                          // position in line
+extern std::array<char, linesize> mline;  // the line being rewritten by cpp
+extern int mptr;                          // position in mline
+extern std::string fname;       // source name, then the output name (openin)
+extern FILE* input;             // the source (resetrun; openin, closein)
+extern FILE* input2;            // innermost include file, or nullptr (resetfile)
+extern std::array<FILE*, maxincl> inclstk;  // the files below input2 (resetfile)
+extern int inclsp;              // entries in inclstk (resetfile)
+extern int inputeof;            // end of input of the main source (resetfile)
+extern int linecnt;             // raw lines read in the run, never reset: it
+                                // only tells that the parser moved on
+extern FILE* output;            // the output file, or stdout for a moment
+                                // while error() writes (resetrun; openout)
+extern int cmode;               // 0 inside #asm: lines are not rewritten (resetfile)
 
 // Diagnostics.
-extern int64_t errcnt;
-extern int ncmp;
+extern int64_t errcnt;          // errors in the current file (resetfile); 64 bits:
+                                // the count never wraps
+extern int ncmp;                // open compound statements (resetfile)
 
 // Output and labels.
-extern int nxtlab;              // wider than 16 bits: labels never wrap
-extern int litlab;
+extern int nxtlab;              // next label number (resetfile); wider than
+                                // 16 bits: labels never wrap
+extern int litlab;              // label of the string table (resetfile)
 
-// Symbol table.
+// Symbol table (resetfile).
 extern std::array<Symbol, symtbsz> symtab;
 extern int glbptr;              // index of the next free global entry
-extern int rglbptr;             // reserved-globals mark
-extern int locptr;              // index of the next free local entry
+extern int rglbptr;             // first entry after the reserved globals
+                                // memory and stack (set by the predefinitions)
+extern int locptr;              // index of the next free local entry (also
+                                // newfunc, and each block at its end)
 
-// Macro table.
+// Macro table: name and value strings (src/preproc/preproc.cpp).
 extern std::array<char, macqsize> macq;
-extern int macptr;
-extern int macmark;             // per-file mark after the command line
+extern int macptr;              // bytes in use (resetrun; each file restores
+                                // it to macmark)
+extern int macmark;             // the bytes of the command line's -D (set
+                                // after the options)
 extern std::array<char, macqsize> macsave;  // table bytes below the mark
 
-// Conditional compilation.
+// Conditional compilation (resetfile): open #ifdef levels, and the level
+// whose false branch is being skipped (0: none).
 extern int iflevel, skiplevel;
 
-// Literal pool.
+// Literal pool: the bytes of the string literals, each ending in 0 (resetfile).
 extern std::array<char, litabsz> litq;
 extern int16_t litptr;
-extern std::array<char, 2> quote;
+extern std::array<char, 2> quote;   // a double quote as a text, for match (resetfile)
 
 // Statements.
-extern int lastst;
+extern int lastst;              // code (Stmt) of the last statement (resetfile)
+// The stack level relative to the function's entry, in units (resetfile,
+// newfunc). Two conventions write it: gpush and gpop change it themselves;
+// modstk moves _stackptr and returns the new level for the caller to
+// store. return, break and continue deliberately do not store it: the code
+// after them is unreachable, and the enclosing statement's level stays in
+// force for the text that follows.
 extern int16_t stkp;
-extern int fexitlab;
-extern int16_t argstk, argtop;
+extern int fexitlab;            // label of the function's common exit (newfunc)
+extern int16_t argstk, argtop;  // argument units still undeclared, and all
+                                // of them (newfunc)
 extern int16_t bodystkp;        // stack level after the body's own locals
-extern int bodylocptr;          // locptr after the body's own locals
+                                // (statement with blk_body)
+extern int bodylocptr;          // locptr after the body's own locals (idem)
 
-// Loop stack and case table.
+// Loop stack and case table (resetfile).
 extern std::array<WsEntry, wsmax> ws;
 extern int wsptr;               // entries in use
-extern std::array<int16_t, swstsz> swstcase;
-extern std::array<int, swstsz> swstlab;
-extern int swstp;
+extern std::array<int16_t, swstsz> swstcase;   // case values of the open switches
+extern std::array<int, swstsz> swstlab;        // their labels
+extern int swstp;               // entries in use
 
-// Nesting guard.
-extern int nestdepth;
-extern int nestfull;
+// Nesting guard (resetfile; see nestin in src/expr/expr.cpp).
+extern int nestdepth;           // statement and expression levels entered
+extern int nestfull;            // set while an overflow is being unwound
 
 // Resets every run-wide switch and flag to its state at program start.
 void resetrun();
@@ -239,20 +298,7 @@ void outfname(std::string& name);
 int checkname(const std::string& name);
 void kill();
 void finline();
-// The character routines are read on every step of every scan: defined
-// here so that each caller has them inline.
-inline int ch() { return line[lptr] & 127; }
-
-inline int nch() {
-    if (ch() == 0) return 0;
-    return line[lptr + 1] & 127;
-}
-
-inline int gch() {
-    if (ch() == 0) return 0;
-    return line[lptr++] & 127;
-}
-
+// ch, nch and gch: src/lex/scan.h.
 int inchar();
 int inbyte();
 void pl(const char* text);
@@ -267,50 +313,13 @@ void doerror(const char* ptr);
 // Lexical scanning (src/lex/lex.cpp)
 
 // Skips blanks and tabs, fetching preprocessed lines while the current one
-// is used up; stops at the end of input with the current character 0. The
-// common case, a current character that is no blank, costs one test inline;
-// blanksrest does the rest.
+// is used up; stops at the end of input with the current character 0.
+// blanks itself is inline (src/lex/scan.h); blanksrest does the rest.
 void blanksrest();
-// Raw bytes that read as a blank, a tab or the end of the line (the high
-// bit is not part of a character): one load tells blanks whether to act.
-inline constexpr std::array<uint8_t, 256> blankorend = [] {
-    std::array<uint8_t, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-        const int c = b & 127;
-        t[b] = c == 0 || c == ' ' || c == '\t';
-    }
-    return t;
-}();
-[[gnu::always_inline]] inline void blanks() {
-    if (!blankorend[static_cast<unsigned char>(line[lptr])]) return;
-    blanksrest();
-}
 int streq(const char* str1, const char* str2);
 int sstreq(const char* str1);
 int astreq(const char* str1, const char* str2, int len);
-// Prefix test after blanks, no word boundary. Always inline: nearly every
-// call fails on the first character, and with the literal known at the
-// call the test folds to a few compares.
-[[gnu::always_inline]] inline int match(const char* lit) {
-    blanks();
-    const char* p = line.data() + lptr;
-    if (p[0] != lit[0] || lit[0] == 0) return 0;
-    int k = 1;
-    for (; lit[k]; ++k)
-        if (p[k] != lit[k]) return 0;
-    lptr += k;
-    return 1;
-}
-// Keyword test after blanks: the whole name must be lit. Inline for the
-// same reason as match: the first character tells most calls apart.
-[[gnu::always_inline]] inline int amatch(const char* lit, int len) {
-    blanks();
-    if (line[lptr] != lit[0]) return 0;
-    const int k = astreq(line.data() + lptr, lit, len);
-    if (!k) return 0;
-    lptr += k;
-    return 1;
-}
+// match and amatch: src/lex/scan.h.
 int alpha(int c);
 int numeric(int c);
 int an(int c);
@@ -368,20 +377,36 @@ void getarg(int t);
 // ---------------------------------------------------------------------------
 // Statements (src/stmt/stmt.cpp)
 
+// statement: "{" compound | stst   (func: a Block; blk_body requires the "{")
 int statement(int func);
+// compound: { declaration } { stst } "}"
 void compound(int func);
+// stst: if | while | switch | do | for | return | break | continue | ";" | case | default
+//       | "#asm" | "{" compound | expression ";"
 void stst();
+// stdecl: ("register" | "auto" | "static") doldcls | doldcls
 int stdecl();
+// doldcls: ("char" | "int") declloc ";"
 int doldcls(int stclass);
+// doif: "if" "(" expression ")" statement [ "else" statement ]
 void doif();
+// dowhile: "while" "(" expression ")" statement
 void dowhile();
+// dodo: "do" statement "while" "(" expression ")" ";"
 void dodo();
+// dofor: "for" "(" [ expression ] ";" [ expression ] ";" [ expression ] ")" statement
 void dofor();
+// doreturn: "return" [ expression ] ";"
 void doreturn();
+// dobreak: "break" ";"
 void dobreak();
+// docont: "continue" ";"
 void docont();
+// doswitch: "switch" "(" expression ")" statement   then the case table (dumpsw)
 void doswitch();
+// docase: "case" (number | character constant) ":"
 void docase();
+// dodefault: "default" ":"
 void dodefault();
 void dumpsw(WsEntry* entry);
 
@@ -398,20 +423,36 @@ void addcase(int val);
 // ---------------------------------------------------------------------------
 // Expression levels (src/expr/expr.cpp)
 
+// expression: heir1 { "," heir1 }   (comma 0: one heir1 only)
 void expression(int comma);
+// heir1: heir1a [ ("=" | "+=" | "-=" | "*=" | "/=" | "%=" | ">>=" | "<<=" | "&=" | "^=" | "|=") heir1 ]  store
 int heir1(LValue* lval);
+// heir1a: heir1b [ "?" heir1b ":" heir1a ]  testjump/jump
 int heir1a(LValue* lval);
+// heir1b: heir1c { "||" heir1c }  testjump/gbool
 int heir1b(LValue* lval);
+// heir1c: heir2 { "&&" heir2 }  testjump/gbool
 int heir1c(LValue* lval);
+// heir2: heir3 { "|" heir3 }  gor
 int heir2(LValue* lval);
+// heir3: heir4 { "^" heir4 }  gxor
 int heir3(LValue* lval);
+// heir4: heir5 { "&" heir5 }  gand
 int heir4(LValue* lval);
+// heir5: heir6 { ("==" | "!=") heir6 }  geq/gne
 int heir5(LValue* lval);
+// heir6: heir7 { ("<" | "<=" | ">" | ">=") heir7 }  glt/gle/ggt/gge; gult/gule/gugt/guge with a pointer
 int heir6(LValue* lval);
+// heir7: heir8 { ("<<" | ">>") heir8 }  gasl/gasr
 int heir7(LValue* lval);
+// heir8: heir9 { ("+" | "-") heir9 }  gadd/gsub, gaslint/gasrint for int pointers
 int heir8(LValue* lval);
+// heir9: heir10 { ("*" | "/" | "%") heir10 }  gmult/gdiv/gmod
 int heir9(LValue* lval);
+// heir10: ("++" | "--") heir10 | ("-" | "~" | "!" | "*" | "&") heir10 | heir11 [ "++" | "--" ]
+//         ginc/gdec, gneg/gcom/glneg, indirect, immedname
 int heir10(LValue* lval);
+// heir11: primary { "[" expression "]" | "(" [ heir1 { "," heir1 } ] ")" }  gadd, callfunction
 int heir11(LValue* lval);
 // Nesting guard for statements and expressions: nestin() enters one level
 // and returns 0 when the level is too deep (the caller then unwinds at once
@@ -424,6 +465,7 @@ void closebrack(const char* str);
 // ---------------------------------------------------------------------------
 // Primaries (src/expr/primary.cpp)
 
+// primary: "(" heir1 ")" | "sizeof" "(" type-or-name ")" | name | constant
 int primary(LValue* lval);
 int constant(int16_t* val);
 int number(int16_t* val);
@@ -439,99 +481,8 @@ void immedname(const Symbol* sym);   // immediate load of a global's address
 // ---------------------------------------------------------------------------
 // Output primitives, labels, loads and stores (src/codegen/gen.cpp)
 
-// The bytes for the output gather in obuf and go to ostream, the stream
-// they are for, in large blocks. The writers below are inline so that a
-// constant text gets its length at compile time and a whole line is one
-// reservation and a few bounded copies. The buffer and its state are
-// defined in gen.cpp, beside the primitives that own them.
-constexpr size_t obufsize = size_t{1} << 16;
-extern char obuf[obufsize];
-extern size_t olen;                      // bytes held in obuf
-extern FILE* ostream;
-char* outmake(size_t n);                 // room for n <= obufsize bytes for output
-void outlarge(const char* ptr, size_t n);  // a block of any size
-char* outdigits(char* d, int number);    // decimal of an int: at most 11 bytes
-constexpr size_t digitsmax = 11;
-
-// Room for n bytes (n <= obufsize) at the end of the held ones.
-[[gnu::always_inline]] inline char* outroom(size_t n) {
-    if (ostream == output && obufsize - olen >= n) return obuf + olen;
-    return outmake(n);
-}
-inline void outdone(const char* end) { olen = static_cast<size_t>(end - obuf); }
-inline char* outcopy(char* d, const char* s, size_t n) {
-    std::memcpy(d, s, n);
-    return d + n;
-}
-[[gnu::always_inline]] inline void outtext(const char* ptr, size_t n) {
-    if (n > obufsize) {
-        outlarge(ptr, n);
-        return;
-    }
-    outdone(outcopy(outroom(n), ptr, n));
-}
-
-// Constant texts, one after the other, in one step.
-template <size_t... N>
-inline void outlits(const char (&... s)[N]) {
-    char* d = outroom(((N - 1) + ...));
-    ((d = outcopy(d, s, N - 1)), ...);
-    outdone(d);
-}
-
-// A constant text, a name and a constant text in one step.
-template <size_t A, size_t B>
-inline void nameline(const char (&a)[A], const char* name, const char (&b)[B]) {
-    const size_t n = std::strlen(name);
-    if (n > linesize) {
-        outtext(a, A - 1);
-        outtext(name, n);
-        outtext(b, B - 1);
-        return;
-    }
-    char* d = outroom(A - 1 + n + B - 1);
-    d = outcopy(d, a, A - 1);
-    d = outcopy(d, name, n);
-    outdone(outcopy(d, b, B - 1));
-}
-
-// A constant text, the decimal of num and a constant text in one step.
-template <size_t A, size_t B>
-inline void numline(const char (&a)[A], int num, const char (&b)[B]) {
-    char* d = outroom(A - 1 + digitsmax + B - 1);
-    d = outcopy(d, a, A - 1);
-    d = outdigits(d, num);
-    outdone(outcopy(d, b, B - 1));
-}
-
-int outbyte(int c);
-inline int outstr(const char* ptr) {
-    outtext(ptr, std::strlen(ptr));
-    return 0;
-}
-void outflush();   // hands the bytes held for the output to their stream
-inline void tab() { outlits("\t"); }
-inline void nl() { outlits("\n"); }
-inline int ot(const char* ptr) {
-    tab();
-    outstr(ptr);
-    return 0;
-}
-// The tab, the text and the line end.
-inline void ol(const char* ptr) {
-    const size_t n = std::strlen(ptr);
-    if (n + 2 > obufsize) {
-        tab();
-        outlarge(ptr, n);
-        nl();
-        return;
-    }
-    char* d = outroom(n + 2);
-    *d++ = '\t';
-    d = outcopy(d, ptr, n);
-    *d++ = '\n';
-    outdone(d);
-}
+// The output buffer and its inline writers (outlits, nameline, numline,
+// outstr, ol, ...) are in src/codegen/out.h.
 void outdec(int number);
 void onum(int num);
 int getlabel();
@@ -620,3 +571,8 @@ void gaslint();
 void gasrint();
 
 }  // namespace zarvo
+
+// The fast paths of the scanner and of the output buffer, inline in every
+// caller.
+#include "lex/scan.h"
+#include "codegen/out.h"

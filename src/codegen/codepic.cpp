@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "zarvo.h"
+#include "dialect.h"
 
 namespace zarvo {
 
@@ -13,14 +14,45 @@ namespace {
 
 constexpr char ptrwarn[] = ";FYI: WARNING: only char ptrs are allowed\n";
 constexpr char signwarn[] = ";FYI: WARNING: Signed chars are not implemented\n";
-constexpr char fatalmark[] = "FATAL ERROR in code generation\n";
+using dialect::primary;
+using dialect::secondary;
+using dialect::stackptr;
+
+constexpr auto fatalmark = join(dialect::fatal_mark, "\n");
+
+// Instruction texts with the run-time registers.
+constexpr auto movprimary = join("\tmov ", primary, ", ");
+constexpr auto movprimaryimm = join("\tmov ", primary, ", #");
+constexpr auto toprimary = join("_\t, ", primary, "\n");
+constexpr auto addstackptr = join("\tadd ", primary, ", ", stackptr, "\n");
+constexpr auto testprimary = join("\tmov W, ", primary, "\n");
+constexpr auto upstack = join("\tadd ", stackptr, ", #");
+constexpr auto downstack = join("\tsub ", stackptr, ", #");
+constexpr auto casetest = join("\tcje ", primary, ",#");
+constexpr auto addop = join("add ", primary, ", ", secondary);
+constexpr auto orop = join("or ", primary, ", ", secondary);
+constexpr auto andop = join("and ", primary, ", ", secondary);
+constexpr auto secondtow = join("mov W, ", secondary);
+constexpr auto xorw = join("xor ", primary, ", W");
+constexpr auto negop = join("neg ", primary);
+constexpr auto notop = join("not ", primary);
+constexpr auto incop = join("inc ", primary);
+constexpr auto decop = join("dec ", primary);
+
+// The include lines.
+constexpr auto processorline = join("\tinclude '", dialect::processor_include, "'");
+constexpr auto multline = join("\n\tinclude '", dialect::mult_lib, "'\n");
+constexpr auto shiftline = join("\n\tinclude '", dialect::shift_lib, "'\n");
+constexpr auto compareline = join("\n\tinclude '", dialect::compare_lib, "'\n");
 
 // The writers of whole lines below spell the name and label forms of the
 // hooks (comment, prefix, olprfix, col) out: "_" before a label number,
 // "_" after a name or label.
 
-// A call line for a routine named by a constant: the one writer of call
-// lines, gcall, for texts known at compile time.
+// A call line for a run-time routine named by a constant: gcall's line and
+// trace for a name known at compile time. Call lines come from these two
+// writers only. The trace line names gcall on purpose: the traces of both
+// writers have always read the same.
 template <size_t N>
 void callto(const char (&routine)[N]) {
     if (TRACE) outstr(";gcall\n");
@@ -92,7 +124,7 @@ void step(const char* trace, const char* insn, const LValue* lval) {
     tr(trace);
     ol(insn);
     if (lval != nullptr && lval->sym != nullptr && lval->pointee_type == type_int) {
-        outstr(fatalmark);
+        outstr(fatalmark.s);
         ol(insn);
         ol(insn);
     }
@@ -107,7 +139,12 @@ void libblock(const char* need, const char* include) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Name and comment hooks: the only place the form of labels and names is set.
+// Name and comment hooks: the form of labels and names for the writers
+// that build a label or a name piece by piece (dumpglbs, dumplits, newfunc,
+// addcase, localstatic). The writers of whole lines (jump, testjump,
+// outcase, gnlabel, getloc, getmem, putmem, immedname, callto, gcall,
+// dumpglbs' storage lines) spell the same form out in their constant texts,
+// so that a line is one copy: a change of form changes both.
 
 void comment() { outbyte(';'); }
 void prefix() {}
@@ -124,10 +161,12 @@ void header() {
     FEvers();
     nl();
     nl();
-    outstr("\tinclude '16c84.h'");
+    outstr(processorline.s);
     nl();
 }
 
+// The predefined names of the original target system, kept so that
+// sources testing them with #ifdef compile as they always did.
 void initmac() {
     tr(";initmac()\n");
     defmac("cpm\t1");
@@ -146,11 +185,11 @@ void gtext() {
 void gdata() {
     tr(";gdata()\n");
     if (M_lib == 1)
-        libblock("\n;*******need mult/div standard library********\n", "\n\tinclude 'mlibpic.h'\n");
+        libblock("\n;*******need mult/div standard library********\n", multline.s);
     if (S_lib == 1)
-        libblock("\n;*******need shift/sub standard library********\n", "\n\tinclude 'slibpic.h'\n");
+        libblock("\n;*******need shift/sub standard library********\n", shiftline.s);
     if (G_lib == 1)
-        libblock("\n;*******need compare standard library********\n", "\n\tinclude 'glibpic.h'\n");
+        libblock("\n;*******need compare standard library********\n", compareline.s);
     ol("\n\n; **************data segment dseg*******************");
     ol("\n  org _DSEG\n");
 }
@@ -184,10 +223,13 @@ void defword() {
 
 void ppubext(const Symbol* scptr) { trname(";ppubext(%s)\n", scptr); }
 
+// The trace line names ppubext on purpose: it has always read so.
 void fpubext(const Symbol* scptr) { trname(";ppubext(%s)\n", scptr); }
 
 const char* inclib() { return "./"; }
 
+// Hooks of the run after compiling: the tool chain (zarvo-as, zarvo-run)
+// assembles and links, so these do nothing and report success.
 int assemble([[maybe_unused]] const char* s) { return 0; }
 int link() { return 0; }
 void inittrace() {}
@@ -207,7 +249,7 @@ int galign(int t) {
 void getmem(const Symbol* sym) {
     trname(";getmem(%s)\n", sym);
     if (!chartest(sym)) outlits(ptrwarn);
-    nameline("\tmov _primary, ", sym->name, "_\n");
+    nameline(movprimary.s, sym->name, "_\n");
 }
 
 // Address of a local: a local static by its label, a stack object by its
@@ -219,14 +261,14 @@ void getloc(const Symbol* sym) {
         numline("_", sym->label, "_\n");
     } else {
         numline("", wrap16(sym->value - stkp), "\n");
-        outlits("\tadd _primary, _stackptr\n");
+        outlits(addstackptr.s);
     }
 }
 
 void putmem(const Symbol* sym) {
     trname(";putmem(%s)\n", sym);
     if (!chartest(sym)) outlits(ptrwarn);
-    nameline("\tmov ", sym->name, "_\t, _primary\n");
+    nameline("\tmov ", sym->name, toprimary.s);
 }
 
 // Store through the address the caller pushed before the value.
@@ -251,12 +293,14 @@ void swap() {
 // The caller writes the operand and ends the line.
 void immed() {
     tr(";immed()\n");
-    outlits("\tmov _primary, #");
+    outlits(movprimaryimm.s);
 }
 
+// Nothing in the compiler calls it; kept as part of the operation set (the
+// unit tests hold its output), and its trace names immed on purpose.
 void immed_nopound() {
     tr(";immed()\n");
-    outlits("\tmov _primary, ");
+    outlits(movprimary.s);
 }
 
 // ---------------------------------------------------------------------------
@@ -293,7 +337,7 @@ void gret() {
 // A call through a computed address cannot be generated on this target.
 void callstk() {
     tr(";callstk\n");
-    outstr(fatalmark);
+    outstr(fatalmark.s);
 }
 
 void jump(int label) {
@@ -303,7 +347,7 @@ void jump(int label) {
 
 void testjump(int label, int ft) {
     trnum(";testjump(%d,%d)\n", label, ft);
-    outlits("\tmov W, _primary\n");
+    outlits(testprimary.s);
     if (ft != 0)
         numline("\tjnz _", label, "_\n");
     else
@@ -316,9 +360,9 @@ int16_t modstk(int newstkp) {
     trnum(";modstk(%d)\n", level);
     const int k = galign(wrap16(level - stkp));
     if (k > 0)
-        numline("\tadd _stackptr, #", k, "\n");
+        numline(upstack.s, k, "\n");
     else if (k < 0)
-        numline("\tsub _stackptr, #", -k, "\n");
+        numline(downstack.s, -k, "\n");
     return level;
 }
 
@@ -331,10 +375,10 @@ void gjcase(int label) {
 // to the default label.
 void outcase(int typ, int value, int label) {
     tr(";outcase()\n");
-    if (typ == 0) {
-        numline("\tcje _primary,#", wrap16(value), "");
+    if (typ == case_test) {
+        numline(casetest.s, wrap16(value), "");
         numline(", _", label, "_\n");
-    } else if (typ == 1) {
+    } else if (typ == case_default) {
         numline("\tjmp _", label, "_\n");
     }
 }
@@ -360,7 +404,7 @@ void gadd(const LValue* lval, const LValue* lval2) {
         gaslint();
         swap();
     }
-    ol("add _primary, _secondary");
+    ol(addop.s);
 }
 
 void gsub() { libop(";gsub()\n", "_sub", S_lib); }
@@ -378,20 +422,20 @@ void gmod() {
 void gor() {
     tr(";gor()\n");
     gpop();
-    ol("or _primary, _secondary");
+    ol(orop.s);
 }
 
 void gxor() {
     tr(";gxor()\n");
     gpop();
-    ol("mov W, _secondary");
-    ol("xor _primary, W");
+    ol(secondtow.s);
+    ol(xorw.s);
 }
 
 void gand() {
     tr(";gand()\n");
     gpop();
-    ol("and _primary, _secondary");
+    ol(andop.s);
 }
 
 void gasr() { libop(";gasr()\n", "_asr", S_lib); }
@@ -399,7 +443,7 @@ void gasl() { libop(";gasl()\n", "_asl", S_lib); }
 
 void gneg() {
     tr(";gneg()\n");
-    ol("neg _primary");
+    ol(negop.s);
 }
 
 // Normalised to 0 or 1 first, so that flipping the low bit is a true not.
@@ -407,12 +451,12 @@ void glneg() {
     tr(";glneg()\n");
     gbool();
     ol("mov W, #1");
-    ol("xor _primary, W");
+    ol(xorw.s);
 }
 
 void gcom() {
     tr(";gcom()\n");
-    ol("not _primary");
+    ol(notop.s);
 }
 
 void gbool() {
@@ -421,8 +465,8 @@ void gbool() {
     callto("_bool");
 }
 
-void ginc(const LValue* lval) { step(";ginc()\n", "inc _primary", lval); }
-void gdec(const LValue* lval) { step(";gdec()\n", "dec _primary", lval); }
+void ginc(const LValue* lval) { step(";ginc()\n", incop.s, lval); }
+void gdec(const LValue* lval) { step(";gdec()\n", decop.s, lval); }
 
 void geq() { libop(";geq()\n", "_geq", G_lib); }
 void gne() { libop(";gne()\n", "_gne", G_lib); }

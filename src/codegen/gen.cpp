@@ -122,6 +122,8 @@ void printlabel(int label) {
 // The label form of olprfix and col, in one step.
 void gnlabel(int nlab) { numline("_", nlab, "_\n"); }
 
+// Nothing in the compiler calls it; kept as part of the label set (the
+// unit tests hold its output).
 void glabel(const char* lab) {
     prefix();
     outstr(lab);

@@ -11,11 +11,11 @@ namespace {
 void enterfunc(const char* name) {
     Symbol* entry = findglb(name);
     if (!entry) {
-        addglb(name, id_function, type_int, 4, stor_public);
-    } else if (entry->ident != id_function || glint(entry) == 4) {
+        addglb(name, id_function, type_int, fn_defined, stor_public);
+    } else if (entry->ident != id_function || glint(entry) == fn_defined) {
         multidef(name);
     } else {
-        entry->value = 4;  // called earlier, defined now
+        entry->value = fn_defined;  // called earlier, defined now
     }
 }
 
@@ -93,7 +93,7 @@ void newfunc() {
     stkp = 0;
     argtop = argstk;
     argdecls();
-    statement(1);
+    statement(blk_body);
     printlabel(fexitlab);
     col();
     nl();

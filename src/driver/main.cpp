@@ -1,6 +1,7 @@
 // Driver: the command line, the per-file sequence, the top-level parse
 // loop, the string table, the global storage and the error summary.
 #include "zarvo.h"
+#include "dialect.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -75,6 +76,11 @@ void resetfile() {
 
 void reserve(const char* name) { addglb(name, id_array, type_char, 0, stor_extern); }
 
+// The predefined names: "end" stands for memory, and memory and stack are
+// reserved arrays that no source may declare again (they stay out of the
+// global storage: dumpglbs starts at rglbptr). etext and edata are the
+// ends of the code and data, extern arrays the assembler provides; "short"
+// is int. initmac adds the target system's names.
 void predefine() {
     defmac("end\tmemory");
     reserve("memory");
@@ -263,7 +269,7 @@ void FEvers() { outstr("\tFront End (PIC Ver 1.0 2/19/95)"); }
 void dumplits() {
     if (litptr == 0) return;
     outstr("\n; Begin global string table\n");
-    outstr("\n_string_table_\n");
+    outlits("\n", dialect::string_table, "\n");
     ol("jmp PC+W");
     printlabel(litlab);
     col();
@@ -320,7 +326,7 @@ void errorsummary() {
     char count[24];
     std::snprintf(count, sizeof count, "%lld", static_cast<long long>(errcnt));
     outstr(count);
-    outstr(" error(s) in compilation");
+    outlits(dialect::errors_tail);
     nl();
     if (errcnt) errfile = 1;
     comment();

@@ -1,6 +1,8 @@
 // Expression levels: the comma list, assignment, ?:, || and &&, the
 // two-operand levels, the prefix and postfix operators, subscripts and
 // calls, and the nesting guard that bounds their recursion.
+#include <span>
+
 #include "zarvo.h"
 
 namespace zarvo {
@@ -41,17 +43,11 @@ void nestskip() {
     }
 }
 
-// Right operands of the two-operand levels: parse at the named level and
-// fetch the value when the operand is still an unfetched object.
-void operand2(LValue* lval2) { if (heir2(lval2)) rvalue(lval2); }
-void operand3(LValue* lval2) { if (heir3(lval2)) rvalue(lval2); }
-void operand4(LValue* lval2) { if (heir4(lval2)) rvalue(lval2); }
-void operand5(LValue* lval2) { if (heir5(lval2)) rvalue(lval2); }
-void operand6(LValue* lval2) { if (heir6(lval2)) rvalue(lval2); }
-void operand7(LValue* lval2) { if (heir7(lval2)) rvalue(lval2); }
-void operand8(LValue* lval2) { if (heir8(lval2)) rvalue(lval2); }
-void operand9(LValue* lval2) { if (heir9(lval2)) rvalue(lval2); }
-void operand10(LValue* lval2) { if (heir10(lval2)) rvalue(lval2); }
+// A right operand: parsed at the level `next` and fetched when it is still
+// an unfetched object.
+[[gnu::always_inline]] inline void operand(int (*next)(LValue*), LValue* lval2) {
+    if (next(lval2)) rvalue(lval2);
+}
 
 // The current character is c and the next one is none of those in `not2`.
 inline int single(int c, const char* not2) {
@@ -64,37 +60,223 @@ inline int single(int c, const char* not2) {
 // The text begins with the two characters a and b (as sstreq compares).
 inline bool at2(char a, char b) { return line[lptr] == a && line[lptr + 1] == b; }
 
-// The text begins with c twice but not followed by "=": a shift operator
-// (c is '>' or '<') and not its compound assignment.
-inline bool shiftop(char c) { return at2(c, c) && line[lptr + 2] != '='; }
+// ---------------------------------------------------------------------------
+// The two-operand levels as data. Each level heir2 .. heir9 is one table of
+// its operators read by one loop (binlevel): the left operand comes from
+// the next level, and for each operator found the loop pushes the left
+// value, parses the right one at the next level and writes the operation.
 
-inline bool relop() {
-    const int c = ch();
-    return (c == '<' || c == '>') && !at2('<', '<') && !at2('>', '>');
+// How an operator's text is compared with the source. The comparisons
+// differ in how they read a byte above 7 bits, which can reach the parser
+// on a line the preprocessor does not rewrite (one starting with "#").
+enum Fit : uint8_t {
+    // The raw bytes of the text, then no raw byte of notnext after them.
+    fit_exact,
+    // One character as ch() reads it (without its high bit), and no
+    // character of notnext after it as nch() reads it.
+    fit_char,
+    // One character as ch() reads it, unless the raw text is that
+    // character followed by one of notnext (a shift, for "<" and ">").
+    fit_relchar,
+    // The first operator of the level as fit_char; every further one by its
+    // raw byte alone, notnext unchecked: after a first "+", the "+" of a
+    // "+=" is taken as another one. The operand after it then fails.
+    fit_lead,
+};
+
+// The pointer cases of an operation.
+enum PtrCase : uint8_t {
+    ptr_none,     // code alone
+    ptr_compare,  // a pointer on either side compares unsigned: ucode
+    ptr_add,      // int pointer scaling, gadd, the record of the result
+    ptr_sub,      // as ptr_add with gsub; two int pointers scale back
+};
+
+struct BinOp {
+    const char* text;     // the operator
+    const char* notnext;  // characters that must not follow it (see Fit)
+    Fit fit;
+    void (*code)();       // the operation; gadd, which takes the records, is ptrcase's
+    PtrCase ptrcase;
+    void (*ucode)();      // ptr_compare: the unsigned operation
+};
+
+struct Level {
+    std::span<const BinOp> ops;   // tried in order, the first that fits is taken
+    int (*next)(LValue*);         // the level of both operands
+    bool blanksafter;             // blanks skipped between the operator and the push
+};
+
+constexpr BinOp orops[] = {{"|", "|=", fit_char, gor, ptr_none, nullptr}};
+constexpr BinOp xorops[] = {{"^", "=", fit_char, gxor, ptr_none, nullptr}};
+constexpr BinOp andops[] = {{"&", "&=", fit_char, gand, ptr_none, nullptr}};
+constexpr BinOp eqops[] = {
+    {"==", "", fit_exact, geq, ptr_none, nullptr},
+    {"!=", "", fit_exact, gne, ptr_none, nullptr},
+};
+constexpr BinOp relops[] = {
+    {"<=", "", fit_exact, gle, ptr_compare, gule},
+    {">=", "", fit_exact, gge, ptr_compare, guge},
+    {"<", "<", fit_relchar, glt, ptr_compare, gult},
+    {">", ">", fit_relchar, ggt, ptr_compare, gugt},
+};
+constexpr BinOp shiftops[] = {
+    {">>", "=", fit_exact, gasr, ptr_none, nullptr},
+    {"<<", "=", fit_exact, gasl, ptr_none, nullptr},
+};
+constexpr BinOp addops[] = {
+    {"+", "=", fit_lead, nullptr, ptr_add, nullptr},
+    {"-", "=", fit_lead, gsub, ptr_sub, nullptr},
+};
+constexpr BinOp mulops[] = {
+    {"*", "=", fit_lead, gmult, ptr_none, nullptr},
+    {"/", "=", fit_lead, gdiv, ptr_none, nullptr},
+    {"%", "=", fit_lead, gmod, ptr_none, nullptr},
+};
+
+// The shift level has always skipped the blanks after its operator before
+// the push: a listing line (-T) of a line that ends at the operator then
+// comes before the push, where the other levels write it after.
+constexpr Level orlevel{orops, heir3, false};
+constexpr Level xorlevel{xorops, heir4, false};
+constexpr Level andlevel{andops, heir5, false};
+constexpr Level eqlevel{eqops, heir6, false};
+constexpr Level rellevel{relops, heir7, false};
+constexpr Level shiftlevel{shiftops, heir8, true};
+constexpr Level addlevel{addops, heir9, false};
+constexpr Level mullevel{mulops, heir10, false};
+
+constexpr int textlen(const char* s) {
+    int n = 0;
+    while (s[n]) ++n;
+    return n;
 }
 
-// The operand of a prefix operator, one nesting level deeper.
-int prefixop(LValue* lval) {
+constexpr bool among(int c, const char* set) {
+    for (; *set; ++set)
+        if (c == *set) return true;
+    return false;
+}
+
+// Does op stand at the current position (after blanks)? `first` is set for
+// the test that decides whether the level has an operator at all.
+[[gnu::always_inline]] inline bool fits(const BinOp& op, bool first) {
+    const char* p = line.data() + lptr;
+    switch (op.fit) {
+    case fit_exact: {
+        const int n = textlen(op.text);
+        for (int k = 0; k < n; ++k)
+            if (p[k] != op.text[k]) return false;
+        return !among(p[n], op.notnext);
+    }
+    case fit_relchar:
+        return ch() == op.text[0] && !(p[0] == op.text[0] && among(p[1], op.notnext));
+    case fit_lead:
+        if (!first) return p[0] == op.text[0];
+        [[fallthrough]];
+    case fit_char:
+        return ch() == op.text[0] && !among(nch(), op.notnext);
+    }
+    return false;
+}
+
+// Whether an operator of the level stands here, as the test for a first
+// operator reads them; unrolled over the table at compile time.
+template <const Level& lv, size_t i = 0>
+[[gnu::always_inline]] inline bool anyop() {
+    if constexpr (i == lv.ops.size()) {
+        return false;
+    } else {
+        constexpr const BinOp& op = lv.ops[i];
+        return fits(op, true) || anyop<lv, i + 1>();
+    }
+}
+
+// Characters an operator takes from the line when found.
+constexpr int oplen(const BinOp& op) { return op.fit == fit_exact ? textlen(op.text) : 1; }
+
+// Writes the operation of op on the pushed left value and the right value
+// in _primary. A compound assignment takes the same operations, but only
+// the two-operand "-" scales a difference of int pointers back (gasrint).
+[[gnu::always_inline]] inline void operate(const BinOp& op, LValue* lval, LValue* lval2, bool compound) {
+    switch (op.ptrcase) {
+    case ptr_none:
+        op.code();
+        return;
+    case ptr_compare:
+        if (lval->pointee_type || lval2->pointee_type)
+            op.ucode();
+        else
+            op.code();
+        return;
+    case ptr_add:
+    case ptr_sub:
+        if (dbltest(lval, lval2)) gaslint();
+        if (op.ptrcase == ptr_add) {
+            gadd(lval, lval2);
+        } else {
+            op.code();
+            if (!compound && lval->pointee_type == type_int && lval2->pointee_type == type_int)
+                gasrint();
+        }
+        result(lval, lval2);
+        return;
+    }
+}
+
+// One turn of the loop: the first operator of the level that stands here
+// (tried in table order, each with its operation known at compile time),
+// its right operand and its operation. Returns false when none stands here.
+template <const Level& lv, size_t i = 0>
+[[gnu::always_inline]] inline bool binstep(LValue* lval, LValue* lval2) {
+    if constexpr (i == lv.ops.size()) {
+        return false;
+    } else {
+        constexpr const BinOp& op = lv.ops[i];
+        if (!fits(op, false)) return binstep<lv, i + 1>(lval, lval2);
+        lptr += oplen(op);
+        if (lv.blanksafter) blanks();
+        gpush();
+        operand(lv.next, lval2);
+        operate(op, lval, lval2, false);
+        return true;
+    }
+}
+
+// The one loop of the two-operand levels: left to right, so that a chain
+// groups to the left.
+template <const Level& lv>
+int binlevel(LValue* lval) {
+    int k = lv.next(lval);
+    blanks();
+    if (!anyop<lv>()) return k;
+    LValue lval2{};
+    if (k) rvalue(lval);
+    for (;;) {
+        blanks();
+        if (!binstep<lv>(lval, &lval2)) return 0;
+    }
+}
+
+// The level `level`, one nesting level deeper: what every expression
+// construct that can nest without bound goes through (see nestin).
+template <int (*level)(LValue*)>
+inline int nested(LValue* lval) {
     int k = 0;
     if (nestin())
-        k = heir10(lval);
+        k = level(lval);
     else
         clearrec(lval);
     nestout();
     return k;
 }
+
+// The operand of a prefix operator.
+int prefixop(LValue* lval) { return nested<heir10>(lval); }
 
 // The third operand of ?:, parsed at the conditional level so that a chain
 // groups to the right.
-int condop(LValue* lval) {
-    int k = 0;
-    if (nestin())
-        k = heir1a(lval);
-    else
-        clearrec(lval);
-    nestout();
-    return k;
-}
+int condop(LValue* lval) { return nested<heir1a>(lval); }
 
 // Prefix ++ or --: inc is 1 for ++.
 int preincdec(LValue* lval, int inc) {
@@ -133,41 +315,27 @@ int postincdec(LValue* lval, int k, int inc) {
     return 0;
 }
 
-// The compound assignment operators, longest forms as they must be tried.
-constexpr const char* compound_ops[] = {"-=", "+=", "*=", "/=", "%=", ">>=", "<<=", "&=", "^=", "|="};
+// The compound assignment operators, with the operation of each from the
+// tables of the two-operand levels.
+struct Compound {
+    const char* text;
+    const BinOp* op;
+};
+constexpr Compound compound_ops[] = {
+    {"-=", &addops[1]},   {"+=", &addops[0]},   {"*=", &mulops[0]}, {"/=", &mulops[1]},
+    {"%=", &mulops[2]},   {">>=", &shiftops[0]}, {"<<=", &shiftops[1]}, {"&=", &andops[0]},
+    {"^=", &xorops[0]},   {"|=", &orops[0]},
+};
 
-int matchcompound() {
+// Takes a compound assignment operator; returns its operation, or nullptr.
+const BinOp* matchcompound() {
     blanks();
     // Each of them has "=" in second or third place.
     const char* p = line.data() + lptr;
-    if (p[0] == 0 || (p[1] != '=' && (p[1] == 0 || p[2] != '='))) return 0;
-    for (const char* op : compound_ops)
-        if (match(op)) return 1;
-    return 0;
-}
-
-// The operation of a compound assignment, chosen by its first character.
-void compoundop(int opc, LValue* lval, LValue* lval2) {
-    switch (opc) {
-    case '-':
-        if (dbltest(lval, lval2)) gaslint();
-        gsub();
-        result(lval, lval2);
-        break;
-    case '+':
-        if (dbltest(lval, lval2)) gaslint();
-        gadd(lval, lval2);
-        result(lval, lval2);
-        break;
-    case '*': gmult(); break;
-    case '/': gdiv(); break;
-    case '%': gmod(); break;
-    case '>': gasr(); break;
-    case '<': gasl(); break;
-    case '&': gand(); break;
-    case '^': gxor(); break;
-    default: gor(); break;
-    }
+    if (p[0] == 0 || (p[1] != '=' && (p[1] == 0 || p[2] != '='))) return nullptr;
+    for (const Compound& c : compound_ops)
+        if (match(c.text)) return c.op;
+    return nullptr;
 }
 
 // The assignment level proper; heir1 wraps it in the nesting guard.
@@ -184,8 +352,8 @@ int assignment(LValue* lval) {
         store(lval);
         return 0;
     }
-    int opc = ch();
-    if (!matchcompound()) return k;
+    const BinOp* op = matchcompound();
+    if (op == nullptr) return k;
     if (!k) {
         needlval();
         return 0;
@@ -195,7 +363,7 @@ int assignment(LValue* lval) {
     gpush();
     if (heir1(&lval2)) rvalue(&lval2);
     LValue target = *lval;   // result() may change lval; store into the left object
-    compoundop(opc, lval, &lval2);
+    operate(*op, lval, &lval2, true);
     store(&target);
     return 0;
 }
@@ -217,6 +385,13 @@ int assignment(LValue* lval) {
 // consumes a ";" it stands on, so that a block loop always moves on. The
 // next level entered within the limit clears nestfull: normal parsing has
 // resumed.
+//
+// This is the one description of the recovery; its parts are: nestskip
+// (here) and skipstmt (src/stmt/stmt.cpp), both over skiptostop
+// (src/lex/lex.cpp); the quiet reports experror and closebrack (here) and
+// needlval (src/expr/primary.cpp); the statement guard in stst and the
+// block loop's skip of a statement that took no text in compound
+// (src/stmt/stmt.cpp). nestdepth and nestfull are reset per file.
 int nestin() {
     ++nestdepth;
     if (nestdepth <= nestmax) {
@@ -247,6 +422,7 @@ void closebrack(const char* str) {
         needbrack(str);
 }
 
+// expression: heir1 { "," heir1 }   (comma 0: one heir1 only)
 void expression(int comma) {
     LValue lval{};
     do {
@@ -255,16 +431,10 @@ void expression(int comma) {
     } while (match(","));
 }
 
-int heir1(LValue* lval) {
-    int k = 0;
-    if (nestin())
-        k = assignment(lval);
-    else
-        clearrec(lval);
-    nestout();
-    return k;
-}
+// heir1: heir1a [ ("=" | "+=" | "-=" | "*=" | "/=" | "%=" | ">>=" | "<<=" | "&=" | "^=" | "|=") heir1 ]  store
+int heir1(LValue* lval) { return nested<assignment>(lval); }
 
+// heir1a: heir1b [ "?" heir1b ":" heir1a ]  testjump/jump
 int heir1a(LValue* lval) {
     int k = heir1b(lval);
     blanks();
@@ -288,209 +458,60 @@ int heir1a(LValue* lval) {
     return 0;
 }
 
-int heir1b(LValue* lval) {
-    int k = heir1c(lval);
+namespace {
+
+// The one loop of || and &&: each right operand is skipped by a jump when
+// the value so far decides (ft 1: on true, for ||), and the value ends as 0
+// or 1. `c` is the operator's character, written twice.
+template <char c, int (*next)(LValue*), int ft>
+int logical(LValue* lval) {
+    static constexpr char text[3] = {c, c, 0};
+    int k = next(lval);
     blanks();
-    if (!at2('|', '|')) return k;
+    if (!at2(c, c)) return k;
     LValue lval2{};
     if (k) rvalue(lval);
-    while (match("||")) {
+    while (match(text)) {
         int label = getlabel();
-        testjump(label, 1);
-        if (heir1c(&lval2)) rvalue(&lval2);
+        testjump(label, ft);
+        operand(next, &lval2);
         placelabel(label);
         gbool();
     }
     return 0;
 }
 
-int heir1c(LValue* lval) {
-    int k = heir2(lval);
-    blanks();
-    if (!at2('&', '&')) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    while (match("&&")) {
-        int label = getlabel();
-        testjump(label, 0);
-        operand2(&lval2);
-        placelabel(label);
-        gbool();
-    }
-    return 0;
-}
+}  // namespace
 
-int heir2(LValue* lval) {
-    int k = heir3(lval);
-    blanks();
-    if (!single('|', "|=")) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    while (single('|', "|=")) {
-        inbyte();
-        gpush();
-        operand3(&lval2);
-        gor();
-        blanks();
-    }
-    return 0;
-}
+// heir1b: heir1c { "||" heir1c }  testjump/gbool
+int heir1b(LValue* lval) { return logical<'|', heir1c, 1>(lval); }
 
-int heir3(LValue* lval) {
-    int k = heir4(lval);
-    blanks();
-    if (!single('^', "=")) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    while (single('^', "=")) {
-        inbyte();
-        gpush();
-        operand4(&lval2);
-        gxor();
-        blanks();
-    }
-    return 0;
-}
+// heir1c: heir2 { "&&" heir2 }  testjump/gbool
+int heir1c(LValue* lval) { return logical<'&', heir2, 0>(lval); }
 
-int heir4(LValue* lval) {
-    int k = heir5(lval);
-    blanks();
-    if (!single('&', "&=")) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    while (single('&', "&=")) {
-        inbyte();
-        gpush();
-        operand5(&lval2);
-        gand();
-        blanks();
-    }
-    return 0;
-}
+// heir2: heir3 { "|" heir3 }  gor
+int heir2(LValue* lval) { return binlevel<orlevel>(lval); }
 
-int heir5(LValue* lval) {
-    int k = heir6(lval);
-    blanks();
-    if (!at2('=', '=') && !at2('!', '=')) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    for (;;) {
-        if (match("==")) {
-            gpush();
-            operand6(&lval2);
-            geq();
-        } else if (match("!=")) {
-            gpush();
-            operand6(&lval2);
-            gne();
-        } else {
-            return 0;
-        }
-    }
-}
+// heir3: heir4 { "^" heir4 }  gxor
+int heir3(LValue* lval) { return binlevel<xorlevel>(lval); }
 
-int heir6(LValue* lval) {
-    int k = heir7(lval);
-    blanks();
-    if (!relop()) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    for (;;) {
-        int op;
-        if (match("<=")) {
-            op = 'l';
-        } else if (match(">=")) {
-            op = 'g';
-        } else {
-            blanks();
-            if (!relop()) return 0;
-            op = inbyte();
-        }
-        gpush();
-        operand7(&lval2);
-        // A pointer on either side compares unsigned.
-        int ptr = lval->pointee_type || lval2.pointee_type;
-        switch (op) {
-        case 'l': ptr ? gule() : gle(); break;
-        case 'g': ptr ? guge() : gge(); break;
-        case '<': ptr ? gult() : glt(); break;
-        default: ptr ? gugt() : ggt(); break;
-        }
-    }
-}
+// heir4: heir5 { "&" heir5 }  gand
+int heir4(LValue* lval) { return binlevel<andlevel>(lval); }
 
-int heir7(LValue* lval) {
-    int k = heir8(lval);
-    blanks();
-    if (!shiftop('>') && !shiftop('<')) return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    for (;;) {
-        blanks();
-        int right = shiftop('>');
-        if (!right && !shiftop('<')) return 0;
-        inbyte();
-        inbyte();
-        blanks();
-        gpush();
-        operand8(&lval2);
-        if (right)
-            gasr();
-        else
-            gasl();
-    }
-}
+// heir5: heir6 { ("==" | "!=") heir6 }  geq/gne
+int heir5(LValue* lval) { return binlevel<eqlevel>(lval); }
 
-int heir8(LValue* lval) {
-    int k = heir9(lval);
-    blanks();
-    if ((ch() != '+' && ch() != '-') || nch() == '=') return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    for (;;) {
-        if (match("+")) {
-            gpush();
-            operand9(&lval2);
-            if (dbltest(lval, &lval2)) gaslint();
-            gadd(lval, &lval2);
-            result(lval, &lval2);
-        } else if (match("-")) {
-            gpush();
-            operand9(&lval2);
-            if (dbltest(lval, &lval2)) gaslint();
-            gsub();
-            if (lval->pointee_type == type_int && lval2.pointee_type == type_int) gasrint();
-            result(lval, &lval2);
-        } else {
-            return 0;
-        }
-    }
-}
+// heir6: heir7 { ("<" | "<=" | ">" | ">=") heir7 }  glt/gle/ggt/gge; gult/gule/gugt/guge with a pointer
+int heir6(LValue* lval) { return binlevel<rellevel>(lval); }
 
-int heir9(LValue* lval) {
-    int k = heir10(lval);
-    blanks();
-    if ((ch() != '*' && ch() != '/' && ch() != '%') || nch() == '=') return k;
-    LValue lval2{};
-    if (k) rvalue(lval);
-    for (;;) {
-        if (match("*")) {
-            gpush();
-            operand10(&lval2);
-            gmult();
-        } else if (match("/")) {
-            gpush();
-            operand10(&lval2);
-            gdiv();
-        } else if (match("%")) {
-            gpush();
-            operand10(&lval2);
-            gmod();
-        } else {
-            return 0;
-        }
-    }
-}
+// heir7: heir8 { ("<<" | ">>") heir8 }  gasl/gasr
+int heir7(LValue* lval) { return binlevel<shiftlevel>(lval); }
+
+// heir8: heir9 { ("+" | "-") heir9 }  gadd/gsub, gaslint/gasrint for int pointers
+int heir8(LValue* lval) { return binlevel<addlevel>(lval); }
+
+// heir9: heir10 { ("*" | "/" | "%") heir10 }  gmult/gdiv/gmod
+int heir9(LValue* lval) { return binlevel<mullevel>(lval); }
 
 namespace {
 
@@ -502,6 +523,8 @@ bool nextare(char c0, char c1) {
 
 }  // namespace
 
+// heir10: ("++" | "--") heir10 | ("-" | "~" | "!" | "*" | "&") heir10 | heir11 [ "++" | "--" ]
+//         ginc/gdec, gneg/gcom/glneg, indirect, immedname
 int heir10(LValue* lval) {
     // The prefix operators, told apart by their first character.
     blanks();
@@ -565,6 +588,7 @@ int heir10(LValue* lval) {
     return k;
 }
 
+// heir11: primary { "[" expression "]" | "(" [ heir1 { "," heir1 } ] ")" }  gadd, callfunction
 int heir11(LValue* lval) {
     int k = primary(lval);
     Symbol* ptr = lval->sym;   // the named entry, examined at every turn

@@ -96,6 +96,7 @@ void immedname(const Symbol* sym) {
     nameline("", sym->name, "_\n");   // the name form of prefix and col
 }
 
+// primary: "(" heir1 ")" | "sizeof" "(" type-or-name ")" | name | constant
 int primary(LValue* lval) {
     char sname[namesize];
     int16_t num = 0;
@@ -246,6 +247,7 @@ void callfunction(Symbol* ptr) {
     stkp = modstk(stkp + nargs);
 }
 
+// Quiet while a nesting overflow is unwound (see nestin).
 void needlval() {
     if (!nestfull) error("must be lvalue");
 }

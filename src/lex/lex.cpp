@@ -98,7 +98,8 @@ void junk() {
     blanks();
 }
 
-// For the routines that skip text after a nesting overflow: passes over
+// For the routines that skip text after a nesting overflow (the recovery
+// is described at nestin, src/expr/expr.cpp): passes over
 // blanks, whole string and character constants and any other character,
 // and stops before a bracket or a ";" (returned, not taken), or at the end
 // of input (0). A byte above 7 bits is plain text even where ch() reads it

@@ -11,11 +11,6 @@ namespace zarvo {
 
 namespace {
 
-// Values of the func argument of statement() and compound().
-constexpr int blk_inner = 0;   // any nested statement or block
-constexpr int blk_body = 1;    // the function body
-constexpr int blk_branch = 2;  // an if branch: doif releases its locals
-
 // Stack release after a nested statement, as loops and if write it.
 void restore(int savloc, int16_t savstk) {
     locptr = savloc;
@@ -31,7 +26,8 @@ int pushwhile(const WsEntry* e) {
     return wsptr > before;
 }
 
-// Skips the text of a statement that is nested too deep: up to and
+// Part of the recovery after a nesting overflow (described at nestin,
+// src/expr/expr.cpp). Skips the text of a statement that is nested too deep: up to and
 // including its ";" or the "}" of a block it opened, stopping before a "}"
 // that closes an enclosing block so that the block structure is kept.
 void skipstmt() {
@@ -53,10 +49,10 @@ void skipstmt() {
 
 // The entry a switch pushed at index idx, or nullptr when a nested
 // statement has removed or replaced it.
-WsEntry* ownswitch(int idx, int table_lab) {
+WsEntry* ownswitch(int idx, int label) {
     if (idx < 0 || idx >= wsptr) return nullptr;
     WsEntry* p = &ws[static_cast<size_t>(idx)];
-    if (p->kind != ws_switch || p->body_lab != table_lab) return nullptr;
+    if (p->kind != ws_switch || table_lab(*p) != label) return nullptr;
     return p;
 }
 
@@ -75,6 +71,7 @@ int caselevel(WsEntry* sw) {
 
 }  // namespace
 
+// statement: "{" compound | stst   (func: a Block; blk_body requires the "{")
 int statement(int func) {
     if (ch() == 0 && inputeof) return 0;
     lastst = 0;
@@ -95,6 +92,7 @@ int statement(int func) {
     return lastst;
 }
 
+// compound: { declaration } { stst } "}"
 void compound(int func) {
     ++ncmp;
     int savloc = locptr;
@@ -111,7 +109,7 @@ void compound(int func) {
             }
         } else {
             // A statement that took no text (only after a nesting
-            // overflow) would be met again: skip it instead.
+            // overflow, see nestin) would be met again: skip it instead.
             int before = linecnt, at = lptr;
             stst();
             if (linecnt == before && lptr == at) skipstmt();
@@ -124,10 +122,13 @@ void compound(int func) {
     }
 }
 
+// stst: if | while | switch | do | for | return | break | continue | ";" | case | default
+//       | "#asm" | "{" compound | expression ";"
 void stst() {
     blanks();
     // While an overflow is being unwound the guard takes only a ";" it
-    // stands on; otherwise the rest of the statement is skipped here.
+    // stands on; otherwise the rest of the statement is skipped here (the
+    // recovery: see nestin, src/expr/expr.cpp).
     int quiet = nestfull && ch() == ';';
     if (!nestin()) {
         if (!quiet) skipstmt();
@@ -187,6 +188,7 @@ void stst() {
     nestout();
 }
 
+// stdecl: ("register" | "auto" | "static") doldcls | doldcls
 int stdecl() {
     if (amatch("register", 8) || amatch("auto", 4)) {
         doldcls(stor_auto_keyword);
@@ -199,6 +201,7 @@ int stdecl() {
     return doldcls(stor_auto);
 }
 
+// doldcls: ("char" | "int") declloc ";"
 int doldcls(int stclass) {
     blanks();
     if (amatch("char", 4))
@@ -211,6 +214,7 @@ int doldcls(int stclass) {
     return 1;
 }
 
+// doif: "if" "(" expression ")" statement [ "else" statement ]
 void doif() {
     int savloc = locptr;
     int16_t savstk = stkp;
@@ -230,6 +234,7 @@ void doif() {
     gnlabel(flab2);
 }
 
+// dowhile: "while" "(" expression ")" statement
 void dowhile() {
     WsEntry e{};
     e.saved_locptr = locptr;
@@ -247,6 +252,7 @@ void dowhile() {
     if (pushed) delwhile();
 }
 
+// dodo: "do" statement "while" "(" expression ")" ";"
 void dodo() {
     WsEntry e{};
     e.saved_locptr = locptr;
@@ -270,6 +276,7 @@ void dodo() {
     if (pushed) delwhile();
 }
 
+// dofor: "for" "(" [ expression ] ";" [ expression ] ";" [ expression ] ")" statement
 void dofor() {
     WsEntry e{};
     e.saved_locptr = locptr;
@@ -316,6 +323,7 @@ void dofor() {
     if (pushed) delwhile();
 }
 
+// doreturn: "return" [ expression ] ";"
 void doreturn() {
     if (!endst()) expression(1);
     // The common exit releases the body's own locals; deeper ones go here.
@@ -323,6 +331,7 @@ void doreturn() {
     jump(fexitlab);
 }
 
+// dobreak: "break" ";"
 void dobreak() {
     WsEntry* p = readwhile();
     if (p == nullptr) return;
@@ -330,6 +339,7 @@ void dobreak() {
     jump(p->exit_lab);
 }
 
+// docont: "continue" ";"
 void docont() {
     WsEntry* p = findwhile();
     if (p == nullptr) return;
@@ -337,39 +347,41 @@ void docont() {
     jump(p->kind == ws_for ? p->incr_lab : p->test_lab);
 }
 
+// doswitch: "switch" "(" expression ")" statement   then the case table (dumpsw)
 void doswitch() {
     WsEntry e{};
     e.saved_locptr = locptr;
     e.saved_stkp = stkp;
     e.kind = ws_switch;
-    e.test_lab = swstp;
-    e.body_lab = getlabel();
+    case_base(e) = swstp;
+    table_lab(e) = getlabel();
     e.exit_lab = getlabel();
-    e.incr_lab = e.exit_lab;
+    default_lab(e) = e.exit_lab;
     int idx = wsptr;
     int pushed = pushwhile(&e);
     needbrack("(");
     expression(1);
     needbrack(")");
-    gjcase(e.body_lab);
+    gjcase(table_lab(e));
     statement(blk_inner);
-    WsEntry* p = pushed ? ownswitch(idx, e.body_lab) : nullptr;
+    WsEntry* p = pushed ? ownswitch(idx, table_lab(e)) : nullptr;
     jump(e.exit_lab);
     if (p != nullptr) {
         dumpsw(p);
     } else {
         // Without its own entry the switch knows none of its cases for sure:
         // its table only leaves for the exit.
-        gnlabel(e.body_lab);
-        outcase(1, 0, e.exit_lab);
+        gnlabel(table_lab(e));
+        outcase(case_default, 0, e.exit_lab);
     }
     gnlabel(e.exit_lab);
     restore(e.saved_locptr, e.saved_stkp);
-    swstp = e.test_lab;
+    swstp = case_base(e);
     // Drops the own entry and any entry a broken do left above it.
     if (p != nullptr) wsptr = idx;
 }
 
+// docase: "case" (number | character constant) ":"
 void docase() {
     WsEntry* sw = readswitch();
     if (sw == nullptr) {
@@ -385,6 +397,7 @@ void docase() {
     if (!match(":")) error("missing colon");
 }
 
+// dodefault: "default" ":"
 void dodefault() {
     WsEntry* sw = readswitch();
     if (sw == nullptr) {
@@ -393,7 +406,7 @@ void dodefault() {
     }
     if (caselevel(sw)) {
         int lab = getlabel();
-        sw->incr_lab = lab;
+        default_lab(*sw) = lab;
         gnlabel(lab);
     }
     if (!match(":")) error("missing colon");
@@ -403,13 +416,13 @@ void dodefault() {
 void dumpsw(WsEntry* entry) {
     int16_t cur = stkp;
     stkp = entry->saved_stkp;
-    gnlabel(entry->body_lab);
+    gnlabel(table_lab(*entry));
     if (entry->case_level_set && entry->case_stkp != stkp) stkp = modstk(entry->case_stkp);
-    for (int j = entry->test_lab; j < swstp; ++j)
-        outcase(0, swstcase[static_cast<size_t>(j)], swstlab[static_cast<size_t>(j)]);
-    if (entry->incr_lab == entry->exit_lab && stkp != entry->saved_stkp)
+    for (int j = case_base(*entry); j < swstp; ++j)
+        outcase(case_test, swstcase[static_cast<size_t>(j)], swstlab[static_cast<size_t>(j)]);
+    if (default_lab(*entry) == entry->exit_lab && stkp != entry->saved_stkp)
         stkp = modstk(entry->saved_stkp);
-    outcase(1, 0, entry->incr_lab);
+    outcase(case_default, 0, default_lab(*entry));
     stkp = cur;
 }
 
