@@ -22,7 +22,7 @@
 #define ZARVO_SOURCE_RUNTIME ""
 #endif
 
-namespace zarvo {
+namespace zarvo::tools {
 
 bool readfile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -595,4 +595,4 @@ std::map<std::string, long> listingsymbols(const std::string& lstpath) {
     return syms;
 }
 
-}  // namespace zarvo
+}  // namespace zarvo::tools

@@ -8,7 +8,7 @@
 
 #include "translate.h"
 
-namespace zarvo {
+namespace zarvo::tools {
 
 bool readfile(const std::string& path, std::string& text);
 bool writefile(const std::string& path, const std::string& text);
@@ -88,4 +88,4 @@ bool install(const std::vector<std::pair<std::string, std::string>>& files, cons
 // Symbol table at the end of a gpasm listing: name -> value.
 std::map<std::string, long> listingsymbols(const std::string& lstpath);
 
-}  // namespace zarvo
+}  // namespace zarvo::tools

@@ -15,9 +15,13 @@
 #include <map>
 #include <unordered_map>
 
-namespace zarvo {
+#include "dialect_names.h"
+
+namespace zarvo::tools {
 
 namespace {
+
+using namespace zarvo::dialect;
 
 constexpr AsTarget targets[] = {
     {"16c84", "target-16c84.inc"},
@@ -155,7 +159,7 @@ bool isglobal(const std::string& s) { return isident(s) && s.back() == '_'; }
 
 // A code label that starts a C function.
 bool isfunction(const std::string& s) {
-    return isglobal(s) && !isgenlabel(s) && s != "_string_table_";
+    return isglobal(s) && !isgenlabel(s) && s != string_table_label;
 }
 
 std::string trim(const std::string& s) {
@@ -215,7 +219,7 @@ bool immediate(State& st, const std::string& op, std::string& lit) {
 // A file register of the register forms: the run-time registers or a
 // global name (names end in "_", which no processor name does).
 bool isreg(const std::string& op) {
-    return op == "_primary" || op == "_secondary" || op == "_stackptr" || isglobal(op);
+    return op == primary_reg || op == secondary_reg || op == stackptr_reg || isglobal(op);
 }
 
 void badoperand(State& st, const std::string& mnem, const std::string& ops) {
@@ -225,7 +229,7 @@ void badoperand(State& st, const std::string& mnem, const std::string& ops) {
 // Checked build: the stack top must stay at or above the data end.
 void floorcheck(State& st) {
     emit(st, "\tmovlw\t__rt_data_end");
-    emit(st, "\tsubwf\t_stackptr,W");
+    emit(st, std::string("\tsubwf\t") + stackptr_reg + ",W");
     emit(st, "\tbtfss\tSTATUS,C");
     emit(st, "\tgoto\t__rt_fault");
 }
@@ -265,7 +269,7 @@ void regform(State& st, const std::string& mnem, const std::string& rest) {
     else if (immediate(st, src, lit)) emit(st, "\tmovlw\t" + lit);
     else if (src != "W") return badoperand(st, mnem, rest);
     emit(st, std::string("\t") + fop + "\t" + dst + ",F");
-    if (mnem == "sub" && dst == "_stackptr" && st.opt->checked) floorcheck(st);
+    if (mnem == "sub" && dst == stackptr_reg && st.opt->checked) floorcheck(st);
 }
 
 // inc, dec, neg, not on any file register.
@@ -331,19 +335,19 @@ void prologue(State& st) {
     emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
     hook(st, "__RT_DEPTH\tequ\t0", "__RT_DEPTH\tequ\t1");
     emit(st, std::string("\tinclude\t\"") + t->file + "\"");
-    emit(st, "\tinclude\t\"16c84.h\"");
+    emit(st, std::string("\tinclude\t\"") + processor_include + "\"");
 }
 
 void include(State& st, const std::string& rest) {
     std::string name = unquote(trim(rest));
-    if (name == "16c84.h") {
+    if (name == processor_include) {
         if (st.procincl++) return error(st, "second processor include");
         if (st.seg != Seg::none) return error(st, "processor include after the first segment");
         return prologue(st);
     }
-    if (name == "mlibpic.h") st.needm = true;
-    else if (name == "slibpic.h") st.needs = true;
-    else if (name == "glibpic.h") st.needg = true;
+    if (name == lib_mult) st.needm = true;
+    else if (name == lib_shift) st.needs = true;
+    else if (name == lib_compare) st.needg = true;
     else error(st, "unknown include " + trim(rest));
 }
 
@@ -353,7 +357,7 @@ bool isprocinclude(const std::string& l) {
     if (t.empty() || (l[0] != ' ' && l[0] != '\t') || t.compare(0, 7, "include") != 0) return false;
     std::string rest = t.substr(7);
     if (rest.empty() || (rest[0] != ' ' && rest[0] != '\t')) return false;
-    return unquote(trim(rest.substr(0, rest.find(';')))) == "16c84.h";
+    return unquote(trim(rest.substr(0, rest.find(';')))) == processor_include;
 }
 
 void dangling(State& st) {
@@ -401,9 +405,9 @@ void end(State& st) {
         stubs += (i ? "\n__t_cf" : "__t_cf") + std::to_string(i) + "\n\tmovlw\t" +
                  hex(static_cast<int>(i)) + "\n\tmovwf\t__rt_t0\n\tgoto\t__rt_cfault";
     hook(st, "", stubs);
-    if (st.needm) emit(st, "\tinclude\t\"mlibpic.h\"");
-    if (st.needs) emit(st, "\tinclude\t\"slibpic.h\"");
-    if (st.needg) emit(st, "\tinclude\t\"glibpic.h\"");
+    for (auto [needed, lib] : {std::pair{st.needm, lib_mult}, std::pair{st.needs, lib_shift},
+                               std::pair{st.needg, lib_compare}})
+        if (needed) emit(st, std::string("\tinclude\t\"") + lib + "\"");
     emit(st, "\tinclude\t\"rt-end.inc\"");
     emit(st, "\tend");
 }
@@ -501,7 +505,7 @@ void label(State& st, const std::string& name) {
 // ";N error(s) in compilation": the compiler's summary. Anything but a
 // count of exactly 0 refuses the whole file.
 void summary(State& st, const std::string& comment) {
-    static const std::string tail = " error(s) in compilation";
+    const std::string tail = summary_tail;
     std::string s = trim(comment.substr(1));
     if (s.size() <= tail.size() || s.compare(s.size() - tail.size(), tail.size(), tail) != 0)
         return;
@@ -525,7 +529,7 @@ bool inlist(const std::string& word, const auto& list) {
 }
 
 void oneline(State& st, const std::string& l) {
-    if (l == "FATAL ERROR in code generation")
+    if (l == failure_mark)
         return error(st, "code generation failed here (the compiler's failure mark)");
     std::string t = trim(l);
     if (t.empty()) return;
@@ -602,8 +606,8 @@ Depth walkdepth(State& st) {
         size_t call = 0;
     };
     Depth res;
-    std::vector<Frame> stack{{"main_", 0}};
-    nodes["main_"].mark = Mark::active;
+    std::vector<Frame> stack{{main_label, 0}};
+    nodes[main_label].mark = Mark::active;
     while (!stack.empty()) {
         Frame& fr = stack.back();
         const std::vector<Call>& calls = st.calls[fr.f];
@@ -645,8 +649,8 @@ Depth walkdepth(State& st) {
             n.nextdone = ends;
         }
     }
-    res.levels = nodes["main_"].levels;
-    for (std::string f = "main_";;) {
+    res.levels = nodes[main_label].levels;
+    for (std::string f = main_label;;) {
         res.chain.push_back(f);
         const Node& n = nodes[f];
         if (n.next.empty()) break;
@@ -661,12 +665,12 @@ Depth walkdepth(State& st) {
 // The startup's call of main takes the first level. Returns whether the
 // depth is unknown statically (recursion), so that it is counted at run time.
 bool depthcheck(State& st) {
-    if (!st.funcline.count("main_")) return false;
+    if (!st.funcline.count(main_label)) return false;
     Depth d = walkdepth(st);
     if (d.levels <= hwstack) return d.recursion;
     std::string path = "startup";
     for (const auto& f : d.chain) path += " -> " + f;
-    st.line = st.funcline["main_"];
+    st.line = st.funcline[main_label];
     error(st, "call depth " + std::to_string(d.levels) + " exceeds the hardware stack of " +
                   std::to_string(hwstack) + " levels: " + path);
     return d.recursion;
@@ -726,8 +730,10 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     if (first == lines.size() || !isprocinclude(lines[first])) {
         st.line = first == lines.size() ? 1 : static_cast<int>(first) + 1;
         error(st, first == lines.size()
-                      ? "not zarvo output: it holds no include '16c84.h'"
-                      : "not zarvo output: its first statement is not include '16c84.h'");
+                      ? std::string("not zarvo output: it holds no include '") +
+                            processor_include + "'"
+                      : std::string("not zarvo output: its first statement is not include '") +
+                            processor_include + "'");
         return false;
     }
 
@@ -763,7 +769,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     }
     if (!st.summary && !early) {
         st.line = st.ended ? out.endline : last;
-        error(st, "missing summary line ';0 error(s) in compilation'");
+        error(st, std::string("missing summary line ';0") + summary_tail + "'");
     }
     if (st.slots > reachslots) {
         st.line = out.endline;
@@ -787,4 +793,4 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     return out.errors == 0;
 }
 
-}  // namespace zarvo
+}  // namespace zarvo::tools

@@ -15,7 +15,7 @@
 #define ZARVO_VERSION "unknown"
 #endif
 
-using namespace zarvo;
+using namespace zarvo::tools;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "dialect_names.h"
 #include "toolchain.h"
 #include "translate.h"
 
@@ -22,7 +23,8 @@
 #define ZARVO_VERSION "unknown"
 #endif
 
-using namespace zarvo;
+using namespace zarvo::tools;
+using namespace zarvo::dialect;
 
 namespace {
 
@@ -152,8 +154,8 @@ std::string commands(const std::map<std::string, long>& sym, const Translation& 
     if (cfault) s += "break e " + hexnum(sym.at("__rt_cfault")) + "\n";
     s += "break c " + std::to_string(cycles - 1) + "\n";
     s += "run\necho @@STOP\npc\ncycles\necho @@RAM\n";
-    s += "ramData[" + hexnum(sym.at("_primary")) + "]\n";
-    s += "ramData[" + hexnum(sym.at("_stackptr")) + "]\n";
+    s += "ramData[" + hexnum(sym.at(primary_reg)) + "]\n";
+    s += "ramData[" + hexnum(sym.at(stackptr_reg)) + "]\n";
     if (cfault) s += "ramData[" + hexnum(sym.at("__rt_t0")) + "]\n";
     for (const auto& d : tr.data)
         for (int k = 0; k < d.size; ++k) s += "ramData[" + hexnum(sym.at(d.name) + k) + "]\n";
@@ -185,7 +187,7 @@ bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
               const Translation& tr, Stop& st, std::map<std::string, long>& sym) {
     std::string gpsim = findonpath("gpsim");
     sym = listingsymbols(work.file(name + ".lst"));
-    std::vector<std::string> need = {"__rt_halt", "__rt_fault", "_primary", "_stackptr",
+    std::vector<std::string> need = {"__rt_halt", "__rt_fault", primary_reg, stackptr_reg,
                                      "__t_ram_end"};
     for (const auto& d : tr.data) need.push_back(d.name);
     for (const auto& n : need)
@@ -244,8 +246,8 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
     std::printf("target: %s%s\n", o.as.target.c_str(), o.as.checked ? " (checked)" : "");
     std::printf("stop: %s\n", st.how.c_str());
     if (st.cycles >= 0) std::printf("cycles: %ld\n", st.cycles);
-    std::printf("result: %s\n", byte(sym["_primary"]).c_str());
-    auto sp = st.ram.find(sym["_stackptr"]);
+    std::printf("result: %s\n", byte(sym[primary_reg]).c_str());
+    auto sp = st.ram.find(sym[stackptr_reg]);
     if (sp != st.ram.end() && sp->second == empty) std::printf("stack: balanced\n");
     else if (sp != st.ram.end())
         std::printf("stack: unbalanced (%ld bytes left on it)\n", empty - sp->second);
@@ -301,7 +303,7 @@ int run(int argc, char** argv) {
     }
     Translation tr;
     if (!translate(spath, text, o.as, tr, stderr)) {
-        bool mark = text.find("\nFATAL ERROR in code generation") != std::string::npos;
+        bool mark = text.find(std::string("\n") + failure_mark) != std::string::npos;
         std::printf("stop: does not assemble%s\n", mark ? ": code-generation failure" : "");
         return 2;
     }
@@ -324,7 +326,7 @@ int run(int argc, char** argv) {
     std::map<std::string, long> sym;
     if (!simulate(o, work, name, tr, st, sym)) return 2;
     report(st, tr, sym, o);
-    auto sp = st.ram.find(sym["_stackptr"]);
+    auto sp = st.ram.find(sym[stackptr_reg]);
     bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
     return st.how == "halt" && balanced ? 0 : 1;
 }
