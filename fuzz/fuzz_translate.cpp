@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!sink) std::abort();
     std::string text(reinterpret_cast<const char*>(data), size);
     for (bool checked : {false, true}) {
-        zarvo::AsOptions opt;
+        zarvo::tools::AsOptions opt;
         opt.checked = checked;
-        zarvo::Translation out;
-        bool ok = zarvo::translate("fuzz.s", text, opt, out, sink);
+        zarvo::tools::Translation out;
+        bool ok = zarvo::tools::translate("fuzz.s", text, opt, out, sink);
         // Every output line is tagged with its source line, and success
         // means no error was counted.
         size_t lines = 0;

@@ -22,7 +22,7 @@
 #define ZARVO_SOURCE_RUNTIME ""
 #endif
 
-namespace zarvo {
+namespace zarvo::tools {
 
 bool readfile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -260,13 +260,13 @@ int runprocess(const std::vector<std::string>& argv, const std::string& log, int
         sigprocmask(SIG_SETMASK, &old, nullptr);
         int in = open("/dev/null", O_RDONLY);
         int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0) _exit(127);
-        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+        if (in < 0 || out < 0) _exit(notstarted);
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(notstarted);
         dup2(in, 0);
         dup2(out, 1);
         dup2(out, 2);
         execvp(args[0], args.data());
-        _exit(127);
+        _exit(notstarted);
     }
     setpgid(pid, pid);
     childpgid = pid;
@@ -332,6 +332,8 @@ bool runtimeok(const std::string& dir, const AsOptions& opt) {
 
 namespace {
 
+// Lines of a gpasm log, listing or image (a final CR stays; the image
+// check removes it). The dialect has its own splitter in translate.cpp.
 std::vector<std::string> splitlines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -369,6 +371,8 @@ GpasmMessage parsemessage(const std::string& msg) {
 
 // The dialect line of translated line n (1-based); lines the translator
 // added map to the nearest dialect line before them, then after them.
+// Messages about no line of ours ask for line pastend: the last one.
+constexpr int pastend = 1 << 30;
 int dialectline(const Translation& tr, int n) {
     int size = static_cast<int>(tr.srcline.size());
     if (n > size) n = size;
@@ -485,10 +489,10 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
                          dialectline(tr, m.line), kind, m.text.c_str(),
                          asmlines[m.line - 1].c_str());
         else if (!m.file.empty() && m.file != asmname)
-            std::fprintf(stderr, "%s:%d: %s: %s (%s:%d)\n", source.c_str(), dialectline(tr, 1 << 30),
+            std::fprintf(stderr, "%s:%d: %s: %s (%s:%d)\n", source.c_str(), dialectline(tr, pastend),
                          kind, m.text.c_str(), m.file.c_str(), m.line);
         else
-            std::fprintf(stderr, "%s:%d: %s: %s\n", source.c_str(), dialectline(tr, 1 << 30), kind,
+            std::fprintf(stderr, "%s:%d: %s: %s\n", source.c_str(), dialectline(tr, pastend), kind,
                          m.text.c_str());
     }
     if (romover || ramover) {
@@ -496,7 +500,7 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
         std::string text;
         readfile(lst, text);
         auto sym = listingsymbols(lst);
-        int at = dialectline(tr, 1 << 30);
+        int at = dialectline(tr, pastend);
         if (romover)
             std::fprintf(stderr,
                          "%s:%d: error: program memory overflow: the program needs %ld words; "
@@ -515,7 +519,7 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
     }
     if (rc != 0 && msgs.empty())
         std::fprintf(stderr, "%s: error: gpasm failed%s\n", source.c_str(),
-                     rc == 127 ? " to start" : "");
+                     rc == notstarted ? " to start" : "");
     if (failed) return false;
     std::string image;
     if (!readfile(hex, image) || !imagecomplete(image)) {
@@ -576,6 +580,15 @@ bool install(const std::vector<std::pair<std::string, std::string>>& files, cons
     return ok;
 }
 
+std::string keptname(const std::string& path, const std::string& input, const char* ext,
+                     const char* tool) {
+    if (path != input && !samefile(path, input)) return path;
+    std::string other = input + ext;
+    std::fprintf(stderr, "%s: note: %s is the input; writing %s instead\n", tool, path.c_str(),
+                 other.c_str());
+    return other;
+}
+
 std::map<std::string, long> listingsymbols(const std::string& lstpath) {
     std::map<std::string, long> syms;
     std::string text;
@@ -595,4 +608,4 @@ std::map<std::string, long> listingsymbols(const std::string& lstpath) {
     return syms;
 }
 
-}  // namespace zarvo
+}  // namespace zarvo::tools

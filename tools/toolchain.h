@@ -8,7 +8,7 @@
 
 #include "translate.h"
 
-namespace zarvo {
+namespace zarvo::tools {
 
 bool readfile(const std::string& path, std::string& text);
 bool writefile(const std::string& path, const std::string& text);
@@ -55,10 +55,13 @@ private:
     std::string path_;
 };
 
+// runprocess's status for a child that could not be started (the shell's).
+constexpr int notstarted = 127;
+
 // Runs argv in `cwd` (empty: ours) with stdin from the null device and
 // stdout and stderr into `log`. Kills its process group after `timeoutms`
-// (0: no limit). Returns the exit status, 127 when it could not be started,
-// or -1 when it died by a signal or timed out.
+// (0: no limit). Returns the exit status, notstarted when it could not be
+// started, or -1 when it died by a signal or timed out.
 int runprocess(const std::vector<std::string>& argv, const std::string& log, int timeoutms,
                bool& timedout, const std::string& cwd = "");
 
@@ -85,7 +88,12 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
 // renamed and the staged copies are removed. Says the failure.
 bool install(const std::vector<std::pair<std::string, std::string>>& files, const char* tool);
 
+// The kept intermediate `path`, or, when that is the input itself, the
+// input's name with `ext` added ("q.asm" -> "q.asm.asm"), with a note.
+std::string keptname(const std::string& path, const std::string& input, const char* ext,
+                     const char* tool);
+
 // Symbol table at the end of a gpasm listing: name -> value.
 std::map<std::string, long> listingsymbols(const std::string& lstpath);
 
-}  // namespace zarvo
+}  // namespace zarvo::tools

@@ -15,9 +15,13 @@
 #include <map>
 #include <unordered_map>
 
-namespace zarvo {
+#include "dialect_names.h"
+
+namespace zarvo::tools {
 
 namespace {
+
+using namespace zarvo::dialect;
 
 constexpr AsTarget targets[] = {
     {"16c84", "target-16c84.inc"},
@@ -155,7 +159,7 @@ bool isglobal(const std::string& s) { return isident(s) && s.back() == '_'; }
 
 // A code label that starts a C function.
 bool isfunction(const std::string& s) {
-    return isglobal(s) && !isgenlabel(s) && s != "_string_table_";
+    return isglobal(s) && !isgenlabel(s) && s != string_table_label;
 }
 
 std::string trim(const std::string& s) {
@@ -198,6 +202,14 @@ bool number(State& st, const std::string& s, int& byte) {
     return true;
 }
 
+// Whether `word`, in lower case, is in `list`.
+bool inlist(const std::string& word, const auto& list) {
+    std::string l = lower(word);
+    for (const char* p : list)
+        if (l == p) return true;
+    return false;
+}
+
 // A literal operand "#n" or "#name"; gives the gpasm literal text.
 bool immediate(State& st, const std::string& op, std::string& lit) {
     if (op.size() < 2 || op[0] != '#') return false;
@@ -215,22 +227,31 @@ bool immediate(State& st, const std::string& op, std::string& lit) {
 // A file register of the register forms: the run-time registers or a
 // global name (names end in "_", which no processor name does).
 bool isreg(const std::string& op) {
-    return op == "_primary" || op == "_secondary" || op == "_stackptr" || isglobal(op);
+    return op == primary_reg || op == secondary_reg || op == stackptr_reg || isglobal(op);
 }
 
 void badoperand(State& st, const std::string& mnem, const std::string& ops) {
     error(st, "bad operand for " + mnem + ": '" + trim(ops) + "'");
 }
 
-// Checked build: the stack top must stay at or above the data end.
+// Checked build, after `sub _stackptr, src`: the stack top must stay at or
+// above the data end.
+//   -> movlw __rt_data_end ; subwf _stackptr,W ; btfss STATUS,C ; goto __rt_fault
 void floorcheck(State& st) {
     emit(st, "\tmovlw\t__rt_data_end");
-    emit(st, "\tsubwf\t_stackptr,W");
+    emit(st, std::string("\tsubwf\t") + stackptr_reg + ",W");
     emit(st, "\tbtfss\tSTATUS,C");
     emit(st, "\tgoto\t__rt_fault");
 }
 
-// mov, add, sub, and, or, xor: "op dst, src".
+// The register forms "op dst, src" (docs/lineforms.md has every row):
+//   mov W, reg -> movf reg,W          mov W, #lit -> movlw lit
+//   mov reg, src -> (src to W) ; movwf reg
+//   op W, reg -> opwf reg,W           op W, #lit -> oplw lit
+//   op reg, src -> (src to W) ; opwf reg,F
+//   sub W, reg -> subwf reg,W ; sublw 0      sub W, #lit -> addlw (0x100-lit)&0xFF
+// with op one of add, and, or (iorwf), xor, sub; "src to W" is movf src,W
+// for a register, movlw lit for a literal and nothing for W.
 void regform(State& st, const std::string& mnem, const std::string& rest) {
     static const std::map<std::string, std::pair<const char*, const char*>> ops = {
         {"add", {"addwf", "addlw"}}, {"sub", {"subwf", "sublw"}}, {"and", {"andwf", "andlw"}},
@@ -265,10 +286,11 @@ void regform(State& st, const std::string& mnem, const std::string& rest) {
     else if (immediate(st, src, lit)) emit(st, "\tmovlw\t" + lit);
     else if (src != "W") return badoperand(st, mnem, rest);
     emit(st, std::string("\t") + fop + "\t" + dst + ",F");
-    if (mnem == "sub" && dst == "_stackptr" && st.opt->checked) floorcheck(st);
+    if (mnem == "sub" && dst == stackptr_reg && st.opt->checked) floorcheck(st);
 }
 
-// inc, dec, neg, not on any file register.
+// inc r -> incf r,F ; dec r -> decf r,F ; not r -> comf r,F ;
+// neg r -> comf r,F ; incf r,F  (r any file register but W).
 void unary(State& st, const std::string& mnem, const std::string& rest) {
     auto o = operands(rest);
     if (o.size() != 1 || !isident(o[0]) || o[0] == "W") return badoperand(st, mnem, rest);
@@ -279,6 +301,8 @@ void unary(State& st, const std::string& mnem, const std::string& rest) {
     if (mnem == "neg") emit(st, "\tincf\t" + r + ",F");
 }
 
+// jmp PC+W -> addlw LOW(T) ; movwf __rt_t0 ; movlw HIGH(T) ; btfsc STATUS,C ;
+//             addlw 1 ; movwf PCLATH ; movf __rt_t0,W ; movwf PCL ; T
 // The string table's computed jump: correct at any address and across
 // 256-word pages; the offset in W is 0..255.
 void computedjump(State& st) {
@@ -294,12 +318,14 @@ void computedjump(State& st) {
     emit(st, t);
 }
 
+// One string-table slot: retlw c.
 void slot(State& st, int c) {
     emit(st, "\tretlw\t" + hex(c));
     ++st.slots;
 }
 
-// retw 'chars' or retw N; `rest` is the raw text after the mnemonic.
+// retw 'chars' -> retlw c for each character ; retw N -> retlw N.
+// `rest` is the raw text after the mnemonic (a ';' may be in the string).
 void retw(State& st, const std::string& rest) {
     std::string r = trim(rest);
     std::string tail;
@@ -324,6 +350,10 @@ std::string unquote(const std::string& s) {
     return "";
 }
 
+// The code of the processor include: the build's settings, then the
+// target's file and the processor's definitions.
+//   -> radix dec ; __RT_CHECKED equ 0|1 ; __RT_MIN_STACK equ M ;
+//      __RT_DEPTH equ 0|1 (1: depth counted) ; include "target-P.inc" ; include "16c84.h"
 void prologue(State& st) {
     const AsTarget* t = findtarget(st.opt->target);
     emit(st, "\tradix\tdec");
@@ -331,19 +361,22 @@ void prologue(State& st) {
     emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
     hook(st, "__RT_DEPTH\tequ\t0", "__RT_DEPTH\tequ\t1");
     emit(st, std::string("\tinclude\t\"") + t->file + "\"");
-    emit(st, "\tinclude\t\"16c84.h\"");
+    emit(st, std::string("\tinclude\t\"") + processor_include + "\"");
 }
 
+// include '16c84.h' -> the prologue (once, before the first segment);
+// include 'mlibpic.h' | 'slibpic.h' | 'glibpic.h' -> nothing here, noted
+// for end.
 void include(State& st, const std::string& rest) {
     std::string name = unquote(trim(rest));
-    if (name == "16c84.h") {
+    if (name == processor_include) {
         if (st.procincl++) return error(st, "second processor include");
         if (st.seg != Seg::none) return error(st, "processor include after the first segment");
         return prologue(st);
     }
-    if (name == "mlibpic.h") st.needm = true;
-    else if (name == "slibpic.h") st.needs = true;
-    else if (name == "glibpic.h") st.needg = true;
+    if (name == lib_mult) st.needm = true;
+    else if (name == lib_shift) st.needs = true;
+    else if (name == lib_compare) st.needg = true;
     else error(st, "unknown include " + trim(rest));
 }
 
@@ -353,9 +386,10 @@ bool isprocinclude(const std::string& l) {
     if (t.empty() || (l[0] != ' ' && l[0] != '\t') || t.compare(0, 7, "include") != 0) return false;
     std::string rest = t.substr(7);
     if (rest.empty() || (rest[0] != ' ' && rest[0] != '\t')) return false;
-    return unquote(trim(rest.substr(0, rest.find(';')))) == "16c84.h";
+    return unquote(trim(rest.substr(0, rest.find(';')))) == processor_include;
 }
 
+// A data label that no ds followed is an error at its own line.
 void dangling(State& st) {
     if (st.pending.empty()) return;
     report(st, st.pendingline, "error", "data label " + st.pending + " has no ds");
@@ -363,6 +397,8 @@ void dangling(State& st) {
     st.pending.clear();
 }
 
+// org _CSEG | org _DSEG -> nothing: a switch, each segment continues
+// where it left off.
 void org(State& st, const std::string& rest) {
     std::string s = trim(rest);
     dangling(st);
@@ -371,6 +407,7 @@ void org(State& st, const std::string& rest) {
     else error(st, "unknown segment '" + s + "'");
 }
 
+// name (data label) then ds N -> cblock ; name:N ; endc
 void ds(State& st, const std::string& rest) {
     if (st.seg == Seg::code) return error(st, "ds in the code segment");
     if (st.seg == Seg::none) return error(st, "ds before the first segment");
@@ -391,6 +428,9 @@ void ds(State& st, const std::string& rest) {
     st.pending.clear();
 }
 
+// end -> [the call-depth traps: __t_cfK ; movlw K ; movwf __rt_t0 ; goto __rt_cfault]
+//        include "mlibpic.h" ; include "slibpic.h" ; include "glibpic.h" (those noted)
+//        include "rt-end.inc" ; end
 void end(State& st) {
     dangling(st);
     st.ended = true;
@@ -401,13 +441,15 @@ void end(State& st) {
         stubs += (i ? "\n__t_cf" : "__t_cf") + std::to_string(i) + "\n\tmovlw\t" +
                  hex(static_cast<int>(i)) + "\n\tmovwf\t__rt_t0\n\tgoto\t__rt_cfault";
     hook(st, "", stubs);
-    if (st.needm) emit(st, "\tinclude\t\"mlibpic.h\"");
-    if (st.needs) emit(st, "\tinclude\t\"slibpic.h\"");
-    if (st.needg) emit(st, "\tinclude\t\"glibpic.h\"");
+    for (auto [needed, lib] : {std::pair{st.needm, lib_mult}, std::pair{st.needs, lib_shift},
+                               std::pair{st.needg, lib_compare}})
+        if (needed) emit(st, std::string("\tinclude\t\"") + lib + "\"");
     emit(st, "\tinclude\t\"rt-end.inc\"");
     emit(st, "\tend");
 }
 
+// jmp L -> goto L ; jz L -> btfsc STATUS,Z ; goto L ;
+// jnz L -> btfss STATUS,Z ; goto L ; jmp PC+W -> computedjump.
 void branch(State& st, const std::string& mnem, const std::string& rest) {
     auto o = operands(rest);
     if (mnem == "jmp" && o.size() == 1 && o[0] == "PC+W") return computedjump(st);
@@ -417,6 +459,7 @@ void branch(State& st, const std::string& mnem, const std::string& rest) {
     emit(st, "\tgoto\t" + o[0]);
 }
 
+// cje reg, #lit, L -> movlw lit ; xorwf reg,W ; btfsc STATUS,Z ; goto L
 void cje(State& st, const std::string& rest) {
     auto o = operands(rest);
     std::string lit;
@@ -428,6 +471,8 @@ void cje(State& st, const std::string& rest) {
     emit(st, "\tgoto\t" + o[2]);
 }
 
+// call L -> call L, noted as a call of the current function for the
+// depth check.
 void call(State& st, const std::string& rest) {
     auto o = operands(rest);
     if (o.size() != 1 || !isident(o[0])) return badoperand(st, "call", rest);
@@ -435,14 +480,11 @@ void call(State& st, const std::string& rest) {
     emit(st, "\tcall\t" + o[0]);
 }
 
-bool ispicop(const std::string& m) {
-    std::string l = lower(m);
-    for (const char* p : picops)
-        if (l == p) return true;
-    return false;
-}
-
-// One instruction: `text` starts at its mnemonic.
+// One instruction: `text` starts at its mnemonic. Dispatches the dialect
+// mnemonics to their handlers and writes the rest itself:
+//   ret -> return (counted build, in a function: goto __rt_leave)
+//   a native mid-range instruction -> the line as written
+//   db, dw -> an error
 void instruction(State& st, const std::string& text) {
     size_t n = 0;
     while (n < text.size() && !std::isspace(static_cast<unsigned char>(text[n]))) ++n;
@@ -472,10 +514,13 @@ void instruction(State& st, const std::string& text) {
         ++st.words;
         return hook(st, "\treturn", "\tgoto\t__rt_leave");
     }
-    if (ispicop(mnem)) return emit(st, "\t" + trim(text));
+    if (inlist(mnem, picops)) return emit(st, "\t" + trim(text));
     error(st, "unknown instruction '" + mnem + "'");
 }
 
+// name at column 0 -> name (code); in the data segment it waits for its ds.
+// A C function's label, the first time: counted build also
+//   incf __rt_depth,F ; btfsc __rt_depth,3 ; goto __t_cfK
 void label(State& st, const std::string& name) {
     if (st.seg == Seg::none) return error(st, "label " + name + " before the first segment");
     if (st.seg == Seg::data) {
@@ -484,6 +529,8 @@ void label(State& st, const std::string& name) {
         st.pendingline = st.line;
         return;
     }
+    // Other code labels (_N_, _string_table_) leave the current function
+    // as it is: the string table has no calls and no ret to count.
     bool entry = false;
     if (isfunction(name)) {
         st.func = name;
@@ -498,10 +545,10 @@ void label(State& st, const std::string& name) {
     hook(st, "", "\tincf\t__rt_depth,F\n\tbtfsc\t__rt_depth,3\n\tgoto\t__t_cf" + i);
 }
 
-// ";N error(s) in compilation": the compiler's summary. Anything but a
-// count of exactly 0 refuses the whole file.
+// ";N error(s) in compilation" -> nothing: the compiler's summary. Anything
+// but a count of exactly 0 refuses the whole file. Other comments -> nothing.
 void summary(State& st, const std::string& comment) {
-    static const std::string tail = " error(s) in compilation";
+    const std::string tail = summary_tail;
     std::string s = trim(comment.substr(1));
     if (s.size() <= tail.size() || s.compare(s.size() - tail.size(), tail.size(), tail) != 0)
         return;
@@ -517,15 +564,10 @@ void summary(State& st, const std::string& comment) {
         error(st, "the summary line does not say 0 errors: '" + comment + "'");
 }
 
-bool inlist(const std::string& word, const auto& list) {
-    std::string l = lower(word);
-    for (const char* p : list)
-        if (l == p) return true;
-    return false;
-}
-
+// One line by its form: the failure mark (an error), a comment, a label at
+// column 0 (with an instruction after it), or an indented instruction.
 void oneline(State& st, const std::string& l) {
-    if (l == "FATAL ERROR in code generation")
+    if (l == failure_mark)
         return error(st, "code generation failed here (the compiler's failure mark)");
     std::string t = trim(l);
     if (t.empty()) return;
@@ -550,7 +592,7 @@ void oneline(State& st, const std::string& l) {
     error(st, "unknown line form");
 }
 
-// The mnemonic of a line that holds a native skip instruction, or "".
+// Whether the line holds a native skip instruction.
 bool isskip(const std::string& l) {
     std::string t = trim(l);
     if (t.empty() || !(l[0] == ' ' || l[0] == '\t')) return false;
@@ -602,8 +644,8 @@ Depth walkdepth(State& st) {
         size_t call = 0;
     };
     Depth res;
-    std::vector<Frame> stack{{"main_", 0}};
-    nodes["main_"].mark = Mark::active;
+    std::vector<Frame> stack{{main_label, 0}};
+    nodes[main_label].mark = Mark::active;
     while (!stack.empty()) {
         Frame& fr = stack.back();
         const std::vector<Call>& calls = st.calls[fr.f];
@@ -645,8 +687,8 @@ Depth walkdepth(State& st) {
             n.nextdone = ends;
         }
     }
-    res.levels = nodes["main_"].levels;
-    for (std::string f = "main_";;) {
+    res.levels = nodes[main_label].levels;
+    for (std::string f = main_label;;) {
         res.chain.push_back(f);
         const Node& n = nodes[f];
         if (n.next.empty()) break;
@@ -661,12 +703,12 @@ Depth walkdepth(State& st) {
 // The startup's call of main takes the first level. Returns whether the
 // depth is unknown statically (recursion), so that it is counted at run time.
 bool depthcheck(State& st) {
-    if (!st.funcline.count("main_")) return false;
+    if (!st.funcline.count(main_label)) return false;
     Depth d = walkdepth(st);
     if (d.levels <= hwstack) return d.recursion;
     std::string path = "startup";
     for (const auto& f : d.chain) path += " -> " + f;
-    st.line = st.funcline["main_"];
+    st.line = st.funcline[main_label];
     error(st, "call depth " + std::to_string(d.levels) + " exceeds the hardware stack of " +
                   std::to_string(hwstack) + " levels: " + path);
     return d.recursion;
@@ -726,8 +768,10 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     if (first == lines.size() || !isprocinclude(lines[first])) {
         st.line = first == lines.size() ? 1 : static_cast<int>(first) + 1;
         error(st, first == lines.size()
-                      ? "not zarvo output: it holds no include '16c84.h'"
-                      : "not zarvo output: its first statement is not include '16c84.h'");
+                      ? std::string("not zarvo output: it holds no include '") +
+                            processor_include + "'"
+                      : std::string("not zarvo output: its first statement is not include '") +
+                            processor_include + "'");
         return false;
     }
 
@@ -763,7 +807,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     }
     if (!st.summary && !early) {
         st.line = st.ended ? out.endline : last;
-        error(st, "missing summary line ';0 error(s) in compilation'");
+        error(st, std::string("missing summary line ';0") + summary_tail + "'");
     }
     if (st.slots > reachslots) {
         st.line = out.endline;
@@ -787,4 +831,4 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     return out.errors == 0;
 }
 
-}  // namespace zarvo
+}  // namespace zarvo::tools

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace zarvo {
+// The tools live in zarvo::tools, apart from the compiler's zarvo: names
+// such as assemble, error, number and prologue mean other things there.
+namespace zarvo::tools {
 
 // One row of the target table; the run-time file names the processor,
 // its configuration word and its RAM and program-memory bounds.
@@ -52,4 +54,4 @@ struct Translation {
 bool translate(const std::string& file, const std::string& text,
                const AsOptions& opt, Translation& out, FILE* diag);
 
-}  // namespace zarvo
+}  // namespace zarvo::tools

@@ -15,9 +15,16 @@
 #define ZARVO_VERSION "unknown"
 #endif
 
-using namespace zarvo;
+using namespace zarvo::tools;
 
 namespace {
+
+// Exit status: 0 the outputs are in place, 1 the build failed, 2 the
+// command line is wrong.
+constexpr int exit_ok = 0, exit_failed = 1, exit_usage = 2;
+
+// How long gpasm may take.
+constexpr int gpasm_timeout_ms = 60000;
 
 void usage(FILE* f) {
     std::fprintf(f,
@@ -40,15 +47,6 @@ std::string datamap(const Translation& tr) {
     return s;
 }
 
-// The kept intermediate `path`, or, when that is the input itself, the
-// input's name with the extension added ("q.asm" -> "q.asm.asm").
-std::string keptname(const std::string& path, const std::string& input, const char* ext) {
-    if (path != input && !samefile(path, input)) return path;
-    std::string other = input + ext;
-    std::fprintf(stderr, "zarvo-as: note: %s is the input; writing %s instead\n", path.c_str(),
-                 other.c_str());
-    return other;
-}
 
 }  // namespace
 
@@ -62,11 +60,11 @@ int main(int argc, char** argv) {
         bool hasvalue = i + 1 < argc;
         long n;
         if (optionsdone || a.size() < 2 || a[0] != '-') {
-            if (!file.empty()) return usage(stderr), 2;
+            if (!file.empty()) return usage(stderr), exit_usage;
             file = a;
         } else if (a == "--") optionsdone = true;
-        else if (a == "-h" || a == "--help") return usage(stdout), 0;
-        else if (a == "--version") return std::printf("zarvo-as %s\n", ZARVO_VERSION), 0;
+        else if (a == "-h" || a == "--help") return usage(stdout), exit_ok;
+        else if (a == "--version") return std::printf("zarvo-as %s\n", ZARVO_VERSION), exit_ok;
         else if (a == "-p" && hasvalue) opt.target = argv[++i];
         else if (a == "-L" && hasvalue) rtdir = argv[++i];
         else if (a == "-m" && hasvalue && parsenumber(argv[i + 1], 0, 255, n)) {
@@ -75,13 +73,13 @@ int main(int argc, char** argv) {
         } else if (a == "-c") opt.checked = true;
         else if (a == "-k") keep = true;
         else if (a == "-S") translateonly = true;
-        else return usage(stderr), 2;
+        else return usage(stderr), exit_usage;
     }
-    if (file.empty()) return usage(stderr), 2;
+    if (file.empty()) return usage(stderr), exit_usage;
     if (!findtarget(opt.target)) {
         std::fprintf(stderr, "zarvo-as: unknown target '%s' (use %s)\n", opt.target.c_str(),
                      targetnames().c_str());
-        return 2;
+        return exit_usage;
     }
     std::string base = stem(file);
     const char* const outexts[] = {".lst", ".cod", ".hex"};  // .hex last: it marks a good build
@@ -90,7 +88,7 @@ int main(int argc, char** argv) {
             if (base + e == file || samefile(base + e, file)) {
                 std::fprintf(stderr, "zarvo-as: %s: the input has the name of an output; "
                                      "give it a .s name\n", file.c_str());
-                return 1;
+                return exit_failed;
             }
         // An older build of this name must not look like the result of this one.
         for (const char* e : outexts) unlink((base + e).c_str());
@@ -98,14 +96,14 @@ int main(int argc, char** argv) {
     std::string text;
     if (!readfile(file, text)) {
         std::fprintf(stderr, "zarvo-as: cannot read %s\n", file.c_str());
-        return 1;
+        return exit_failed;
     }
     Translation tr;
-    if (!translate(file, text, opt, tr, stderr)) return 1;
+    if (!translate(file, text, opt, tr, stderr)) return exit_failed;
     WorkDir work;
     if (!work.ok()) {
         std::fprintf(stderr, "zarvo-as: cannot create a work folder: %s\n", std::strerror(errno));
-        return 1;
+        return exit_failed;
     }
     std::string name = basenameof(base);
     std::vector<std::pair<std::string, std::string>> kept;
@@ -113,18 +111,18 @@ int main(int argc, char** argv) {
         std::string asmcopy = work.file("kept.asm"), mapcopy = work.file("kept.map");
         if (!writefile(asmcopy, tr.text) || !writefile(mapcopy, datamap(tr))) {
             std::fprintf(stderr, "zarvo-as: cannot write in %s\n", work.path().c_str());
-            return 1;
+            return exit_failed;
         }
-        kept = {{mapcopy, keptname(base + ".map", file, ".map")},
-                {asmcopy, keptname(base + ".asm", file, ".asm")}};
+        kept = {{mapcopy, keptname(base + ".map", file, ".map", "zarvo-as")},
+                {asmcopy, keptname(base + ".asm", file, ".asm", "zarvo-as")}};
     }
-    if (translateonly) return install(kept, "zarvo-as") ? 0 : 1;
-    bool ok = assemble(file, tr, opt, runtimedir(argv[0], rtdir), work, name, 60000);
+    if (translateonly) return install(kept, "zarvo-as") ? exit_ok : exit_failed;
+    bool ok = assemble(file, tr, opt, runtimedir(argv[0], rtdir), work, name, gpasm_timeout_ms);
     if (!ok) {
         if (keep) install(kept, "zarvo-as");
-        return 1;
+        return exit_failed;
     }
     std::vector<std::pair<std::string, std::string>> files = kept;
     for (const char* e : outexts) files.push_back({work.file(name + e), base + e});
-    return install(files, "zarvo-as") ? 0 : 1;
+    return install(files, "zarvo-as") ? exit_ok : exit_failed;
 }

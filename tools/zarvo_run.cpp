@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "dialect_names.h"
 #include "toolchain.h"
 #include "translate.h"
 
@@ -22,9 +23,15 @@
 #define ZARVO_VERSION "unknown"
 #endif
 
-using namespace zarvo;
+using namespace zarvo::tools;
+using namespace zarvo::dialect;
 
 namespace {
+
+// The exit statuses the header describes. --help and --version end with
+// exit_halted, a wrong command line with exit_nobuild, and results that
+// could not be written with exit_stopped.
+constexpr int exit_halted = 0, exit_stopped = 1, exit_nobuild = 2, exit_notool = 3;
 
 struct RunOptions {
     AsOptions as;
@@ -116,7 +123,7 @@ Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, st
                      o.file.c_str(), o.seconds);
         return Compiled::timedout;
     }
-    if (rc == 127 && out.empty()) {
+    if (rc == notstarted && out.empty()) {
         std::fprintf(stderr, "zarvo-run: cannot run %s\n", zarvo.c_str());
         return Compiled::failed;
     }
@@ -152,8 +159,8 @@ std::string commands(const std::map<std::string, long>& sym, const Translation& 
     if (cfault) s += "break e " + hexnum(sym.at("__rt_cfault")) + "\n";
     s += "break c " + std::to_string(cycles - 1) + "\n";
     s += "run\necho @@STOP\npc\ncycles\necho @@RAM\n";
-    s += "ramData[" + hexnum(sym.at("_primary")) + "]\n";
-    s += "ramData[" + hexnum(sym.at("_stackptr")) + "]\n";
+    s += "ramData[" + hexnum(sym.at(primary_reg)) + "]\n";
+    s += "ramData[" + hexnum(sym.at(stackptr_reg)) + "]\n";
     if (cfault) s += "ramData[" + hexnum(sym.at("__rt_t0")) + "]\n";
     for (const auto& d : tr.data)
         for (int k = 0; k < d.size; ++k) s += "ramData[" + hexnum(sym.at(d.name) + k) + "]\n";
@@ -185,7 +192,7 @@ bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
               const Translation& tr, Stop& st, std::map<std::string, long>& sym) {
     std::string gpsim = findonpath("gpsim");
     sym = listingsymbols(work.file(name + ".lst"));
-    std::vector<std::string> need = {"__rt_halt", "__rt_fault", "_primary", "_stackptr",
+    std::vector<std::string> need = {"__rt_halt", "__rt_fault", primary_reg, stackptr_reg,
                                      "__t_ram_end"};
     for (const auto& d : tr.data) need.push_back(d.name);
     for (const auto& n : need)
@@ -203,7 +210,7 @@ bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
     bool timedout;
     int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", work.file(name + ".cod"), "-c", stc},
                         log, o.left(), timedout);
-    if (rc == 127) {
+    if (rc == notstarted) {
         std::fprintf(stderr, "zarvo-run: cannot run %s\n", gpsim.c_str());
         return false;
     }
@@ -244,8 +251,8 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
     std::printf("target: %s%s\n", o.as.target.c_str(), o.as.checked ? " (checked)" : "");
     std::printf("stop: %s\n", st.how.c_str());
     if (st.cycles >= 0) std::printf("cycles: %ld\n", st.cycles);
-    std::printf("result: %s\n", byte(sym["_primary"]).c_str());
-    auto sp = st.ram.find(sym["_stackptr"]);
+    std::printf("result: %s\n", byte(sym[primary_reg]).c_str());
+    auto sp = st.ram.find(sym[stackptr_reg]);
     if (sp != st.ram.end() && sp->second == empty) std::printf("stack: balanced\n");
     else if (sp != st.ram.end())
         std::printf("stack: unbalanced (%ld bytes left on it)\n", empty - sp->second);
@@ -261,72 +268,69 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
 int run(int argc, char** argv) {
     RunOptions o;
     switch (parseargs(argc, argv, o)) {
-    case Parse::usage: return usage(stderr), 2;
-    case Parse::help: return usage(stdout), 0;
-    case Parse::version: return std::printf("zarvo-run %s\n", ZARVO_VERSION), 0;
+    case Parse::usage: return usage(stderr), exit_nobuild;
+    case Parse::help: return usage(stdout), exit_halted;
+    case Parse::version: return std::printf("zarvo-run %s\n", ZARVO_VERSION), exit_halted;
     case Parse::run: break;
     }
     o.deadline = nowms() + o.seconds * 1000;
     if (!findtarget(o.as.target)) {
         std::fprintf(stderr, "zarvo-run: unknown target '%s' (use %s)\n", o.as.target.c_str(),
                      targetnames().c_str());
-        return 2;
+        return exit_nobuild;
     }
     for (const char* tool : {"gpasm", "gpsim"})
         if (findonpath(tool).empty()) {
             std::fprintf(stderr, "zarvo-run: %s not found (install gputils and gpsim)\n", tool);
-            return 3;
+            return exit_notool;
         }
     WorkDir work;
     if (!work.ok()) {
         std::fprintf(stderr, "zarvo-run: cannot create a work folder: %s\n", std::strerror(errno));
-        return 2;
+        return exit_nobuild;
     }
     std::string spath = o.file;
     if (endswith(o.file, ".c")) {
         Compiled c = compile(o, argv[0], work, spath);
         if (c == Compiled::timedout) {
             std::printf("stop: timeout (wall clock)\n");
-            return 1;
+            return exit_stopped;
         }
         if (c == Compiled::failed) {
             std::printf("stop: does not compile\n");
-            return 2;
+            return exit_nobuild;
         }
     }
     std::string text;
     if (!readfile(spath, text)) {
         std::fprintf(stderr, "zarvo-run: cannot read %s\n", spath.c_str());
-        return 2;
+        return exit_nobuild;
     }
     Translation tr;
     if (!translate(spath, text, o.as, tr, stderr)) {
-        bool mark = text.find("\nFATAL ERROR in code generation") != std::string::npos;
+        // The compiler writes the mark at the start of a line after its
+    // processor include, never on the first line.
+    bool mark = text.find(std::string("\n") + failure_mark) != std::string::npos;
         std::printf("stop: does not assemble%s\n", mark ? ": code-generation failure" : "");
-        return 2;
+        return exit_nobuild;
     }
     std::string base = stem(spath), name = basenameof(base);
     bool assembled = assemble(spath, tr, o.as, runtimedir(argv[0], o.rtdir), work, name, o.left());
     if (o.keep) {
-        std::string kept = base + ".asm";
-        if (kept == spath || samefile(kept, spath)) {
-            kept = spath + ".asm";
-            std::fprintf(stderr, "zarvo-run: note: %s.asm is the input; writing %s instead\n",
-                         base.c_str(), kept.c_str());
-        }
+        std::string kept = keptname(base + ".asm", spath, ".asm", "zarvo-run");
         install({{work.file(name + ".asm"), kept}}, "zarvo-run");
     }
     if (!assembled) {
         std::printf("stop: does not assemble\n");
-        return 2;
+        return exit_nobuild;
     }
     Stop st;
     std::map<std::string, long> sym;
-    if (!simulate(o, work, name, tr, st, sym)) return 2;
+    if (!simulate(o, work, name, tr, st, sym)) return exit_nobuild;
     report(st, tr, sym, o);
-    auto sp = st.ram.find(sym["_stackptr"]);
+    auto sp = st.ram.find(sym[stackptr_reg]);
     bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
-    return st.how == "halt" && balanced ? 0 : 1;
+    return st.how == "halt" && balanced ? exit_halted : exit_stopped;
 }
 
 }  // namespace
@@ -338,12 +342,12 @@ int main(int argc, char** argv) {
         rc = run(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarvo-run: internal error: %s\n", e.what());
-        rc = 2;
+        rc = exit_nobuild;
     }
     // The results are the point of the run: losing them is a failure.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "zarvo-run: cannot write the results: %s\n", std::strerror(errno));
-        return 1;
+        return exit_stopped;
     }
     return rc;
 }

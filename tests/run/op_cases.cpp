@@ -2,8 +2,9 @@
 // states the results the 8-bit unsigned model gives (computed here, on
 // unsigned char with every result cut to 8 bits).
 //
-//   op_cases NAME   (add sub mul div mod and or xor shl shr eq ne lt le gt
-//                    ge land lor neg com not)
+//   op_cases NAME   the program for the operator NAME
+//   op_cases --list the names, one a line (tests/run/CMakeLists.txt makes
+//                   a test of each)
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -54,6 +55,10 @@ constexpr int shiftvalues[] = {1, 128, 255};
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--list") {
+        for (const auto& [name, op] : ops()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
     if (argc != 2 || !ops().count(argv[1])) {
         std::fprintf(stderr, "usage: op_cases NAME\n");
         return 2;

@@ -3,7 +3,10 @@
 // 8-bit unsigned model computed here. The program stops at the first wrong
 // result with its case number in `bad`; it counts the cases in `cases`.
 //
-//   routine_cases NAME   (sub asl asr mul div geq ... bool, or core)
+//   routine_cases NAME    the program for the routine NAME, or for core
+//                         (the stack and memory routines)
+//   routine_cases --list  the names, one a line (tests/run/CMakeLists.txt
+//                         makes a test of each)
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -101,6 +104,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string name = argv[1];
+    if (name == "--list") {
+        for (const auto& [r, routine] : routines()) std::printf("%s\n", r.c_str());
+        std::printf("core\n");
+        return 0;
+    }
     auto it = routines().find(name);
     if (name != "core" && it == routines().end()) {
         std::fprintf(stderr, "routine_cases: unknown routine %s\n", name.c_str());
