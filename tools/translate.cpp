@@ -15,7 +15,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "dialect_names.h"
+#include "dialect.h"
 
 namespace zarvo::tools {
 
@@ -159,7 +159,7 @@ bool isglobal(const std::string& s) { return isident(s) && s.back() == '_'; }
 
 // A code label that starts a C function.
 bool isfunction(const std::string& s) {
-    return isglobal(s) && !isgenlabel(s) && s != string_table_label;
+    return isglobal(s) && !isgenlabel(s) && s != string_table;
 }
 
 std::string trim(const std::string& s) {
@@ -227,7 +227,7 @@ bool immediate(State& st, const std::string& op, std::string& lit) {
 // A file register of the register forms: the run-time registers or a
 // global name (names end in "_", which no processor name does).
 bool isreg(const std::string& op) {
-    return op == primary_reg || op == secondary_reg || op == stackptr_reg || isglobal(op);
+    return op == primary || op == secondary || op == stackptr || isglobal(op);
 }
 
 void badoperand(State& st, const std::string& mnem, const std::string& ops) {
@@ -239,7 +239,7 @@ void badoperand(State& st, const std::string& mnem, const std::string& ops) {
 //   -> movlw __rt_data_end ; subwf _stackptr,W ; btfss STATUS,C ; goto __rt_fault
 void floorcheck(State& st) {
     emit(st, "\tmovlw\t__rt_data_end");
-    emit(st, std::string("\tsubwf\t") + stackptr_reg + ",W");
+    emit(st, std::string("\tsubwf\t") + stackptr + ",W");
     emit(st, "\tbtfss\tSTATUS,C");
     emit(st, "\tgoto\t__rt_fault");
 }
@@ -286,7 +286,7 @@ void regform(State& st, const std::string& mnem, const std::string& rest) {
     else if (immediate(st, src, lit)) emit(st, "\tmovlw\t" + lit);
     else if (src != "W") return badoperand(st, mnem, rest);
     emit(st, std::string("\t") + fop + "\t" + dst + ",F");
-    if (mnem == "sub" && dst == stackptr_reg && st.opt->checked) floorcheck(st);
+    if (mnem == "sub" && dst == stackptr && st.opt->checked) floorcheck(st);
 }
 
 // inc r -> incf r,F ; dec r -> decf r,F ; not r -> comf r,F ;
@@ -374,9 +374,9 @@ void include(State& st, const std::string& rest) {
         if (st.seg != Seg::none) return error(st, "processor include after the first segment");
         return prologue(st);
     }
-    if (name == lib_mult) st.needm = true;
-    else if (name == lib_shift) st.needs = true;
-    else if (name == lib_compare) st.needg = true;
+    if (name == mult_lib) st.needm = true;
+    else if (name == shift_lib) st.needs = true;
+    else if (name == compare_lib) st.needg = true;
     else error(st, "unknown include " + trim(rest));
 }
 
@@ -441,8 +441,8 @@ void end(State& st) {
         stubs += (i ? "\n__t_cf" : "__t_cf") + std::to_string(i) + "\n\tmovlw\t" +
                  hex(static_cast<int>(i)) + "\n\tmovwf\t__rt_t0\n\tgoto\t__rt_cfault";
     hook(st, "", stubs);
-    for (auto [needed, lib] : {std::pair{st.needm, lib_mult}, std::pair{st.needs, lib_shift},
-                               std::pair{st.needg, lib_compare}})
+    for (auto [needed, lib] : {std::pair{st.needm, mult_lib}, std::pair{st.needs, shift_lib},
+                               std::pair{st.needg, compare_lib}})
         if (needed) emit(st, std::string("\tinclude\t\"") + lib + "\"");
     emit(st, "\tinclude\t\"rt-end.inc\"");
     emit(st, "\tend");
@@ -548,7 +548,7 @@ void label(State& st, const std::string& name) {
 // ";N error(s) in compilation" -> nothing: the compiler's summary. Anything
 // but a count of exactly 0 refuses the whole file. Other comments -> nothing.
 void summary(State& st, const std::string& comment) {
-    const std::string tail = summary_tail;
+    const std::string tail = errors_tail;
     std::string s = trim(comment.substr(1));
     if (s.size() <= tail.size() || s.compare(s.size() - tail.size(), tail.size(), tail) != 0)
         return;
@@ -567,7 +567,7 @@ void summary(State& st, const std::string& comment) {
 // One line by its form: the failure mark (an error), a comment, a label at
 // column 0 (with an instruction after it), or an indented instruction.
 void oneline(State& st, const std::string& l) {
-    if (l == failure_mark)
+    if (l == fatal_mark)
         return error(st, "code generation failed here (the compiler's failure mark)");
     std::string t = trim(l);
     if (t.empty()) return;
@@ -644,8 +644,8 @@ Depth walkdepth(State& st) {
         size_t call = 0;
     };
     Depth res;
-    std::vector<Frame> stack{{main_label, 0}};
-    nodes[main_label].mark = Mark::active;
+    std::vector<Frame> stack{{entry_label, 0}};
+    nodes[entry_label].mark = Mark::active;
     while (!stack.empty()) {
         Frame& fr = stack.back();
         const std::vector<Call>& calls = st.calls[fr.f];
@@ -687,8 +687,8 @@ Depth walkdepth(State& st) {
             n.nextdone = ends;
         }
     }
-    res.levels = nodes[main_label].levels;
-    for (std::string f = main_label;;) {
+    res.levels = nodes[entry_label].levels;
+    for (std::string f = entry_label;;) {
         res.chain.push_back(f);
         const Node& n = nodes[f];
         if (n.next.empty()) break;
@@ -703,12 +703,12 @@ Depth walkdepth(State& st) {
 // The startup's call of main takes the first level. Returns whether the
 // depth is unknown statically (recursion), so that it is counted at run time.
 bool depthcheck(State& st) {
-    if (!st.funcline.count(main_label)) return false;
+    if (!st.funcline.count(entry_label)) return false;
     Depth d = walkdepth(st);
     if (d.levels <= hwstack) return d.recursion;
     std::string path = "startup";
     for (const auto& f : d.chain) path += " -> " + f;
-    st.line = st.funcline[main_label];
+    st.line = st.funcline[entry_label];
     error(st, "call depth " + std::to_string(d.levels) + " exceeds the hardware stack of " +
                   std::to_string(hwstack) + " levels: " + path);
     return d.recursion;
@@ -807,7 +807,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     }
     if (!st.summary && !early) {
         st.line = st.ended ? out.endline : last;
-        error(st, std::string("missing summary line ';0") + summary_tail + "'");
+        error(st, std::string("missing summary line ';0") + errors_tail + "'");
     }
     if (st.slots > reachslots) {
         st.line = out.endline;

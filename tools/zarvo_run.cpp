@@ -15,7 +15,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "dialect_names.h"
+#include "dialect.h"
 #include "toolchain.h"
 #include "translate.h"
 
@@ -159,8 +159,8 @@ std::string commands(const std::map<std::string, long>& sym, const Translation& 
     if (cfault) s += "break e " + hexnum(sym.at("__rt_cfault")) + "\n";
     s += "break c " + std::to_string(cycles - 1) + "\n";
     s += "run\necho @@STOP\npc\ncycles\necho @@RAM\n";
-    s += "ramData[" + hexnum(sym.at(primary_reg)) + "]\n";
-    s += "ramData[" + hexnum(sym.at(stackptr_reg)) + "]\n";
+    s += "ramData[" + hexnum(sym.at(primary)) + "]\n";
+    s += "ramData[" + hexnum(sym.at(stackptr)) + "]\n";
     if (cfault) s += "ramData[" + hexnum(sym.at("__rt_t0")) + "]\n";
     for (const auto& d : tr.data)
         for (int k = 0; k < d.size; ++k) s += "ramData[" + hexnum(sym.at(d.name) + k) + "]\n";
@@ -192,7 +192,7 @@ bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
               const Translation& tr, Stop& st, std::map<std::string, long>& sym) {
     std::string gpsim = findonpath("gpsim");
     sym = listingsymbols(work.file(name + ".lst"));
-    std::vector<std::string> need = {"__rt_halt", "__rt_fault", primary_reg, stackptr_reg,
+    std::vector<std::string> need = {"__rt_halt", "__rt_fault", primary, stackptr,
                                      "__t_ram_end"};
     for (const auto& d : tr.data) need.push_back(d.name);
     for (const auto& n : need)
@@ -251,8 +251,8 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
     std::printf("target: %s%s\n", o.as.target.c_str(), o.as.checked ? " (checked)" : "");
     std::printf("stop: %s\n", st.how.c_str());
     if (st.cycles >= 0) std::printf("cycles: %ld\n", st.cycles);
-    std::printf("result: %s\n", byte(sym[primary_reg]).c_str());
-    auto sp = st.ram.find(sym[stackptr_reg]);
+    std::printf("result: %s\n", byte(sym[primary]).c_str());
+    auto sp = st.ram.find(sym[stackptr]);
     if (sp != st.ram.end() && sp->second == empty) std::printf("stack: balanced\n");
     else if (sp != st.ram.end())
         std::printf("stack: unbalanced (%ld bytes left on it)\n", empty - sp->second);
@@ -310,7 +310,7 @@ int run(int argc, char** argv) {
     if (!translate(spath, text, o.as, tr, stderr)) {
         // The compiler writes the mark at the start of a line after its
     // processor include, never on the first line.
-    bool mark = text.find(std::string("\n") + failure_mark) != std::string::npos;
+    bool mark = text.find(std::string("\n") + fatal_mark) != std::string::npos;
         std::printf("stop: does not assemble%s\n", mark ? ": code-generation failure" : "");
         return exit_nobuild;
     }
@@ -328,7 +328,7 @@ int run(int argc, char** argv) {
     std::map<std::string, long> sym;
     if (!simulate(o, work, name, tr, st, sym)) return exit_nobuild;
     report(st, tr, sym, o);
-    auto sp = st.ram.find(sym[stackptr_reg]);
+    auto sp = st.ram.find(sym[stackptr]);
     bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
     return st.how == "halt" && balanced ? exit_halted : exit_stopped;
 }
