@@ -30,11 +30,14 @@ void usage(FILE* f) {
     std::fprintf(f,
                  "usage: zarvo-as [-p %s] [-c] [-k] [-S] [-L dir] [-m bytes] [--] file.s\n"
                  "  -p  target processor (default 16c84)\n"
-                 "  -c  checked build: trap software-stack overflow at __rt_fault\n"
-                 "  -k  keep the intermediate file.asm and the data map file.map\n"
+                 "  -c  checked build: trap software-stack overflow at __rt_fault; a program\n"
+                 "      with recursion also counts its call depth and stops when a function\n"
+                 "      is entered at the 8th hardware-stack level\n"
+                 "  -k  also keep the translation file.asm and the data map file.map (kept\n"
+                 "      too when gpasm fails)\n"
                  "  -S  translate only: write file.asm and file.map, do not assemble\n"
                  "  -L  run-time library directory\n"
-                 "  -m  stack bytes the data must leave free (default 4)\n"
+                 "  -m  stack bytes the data must leave free, 0..255 (default 4)\n"
                  "  -h, --help     this text\n"
                  "  --version      the version\n",
                  targetnames().c_str());
