@@ -223,7 +223,7 @@ def candidates(P):
             yield Q
     for fi, f in enumerate(P.funcs):
         for v in f.locals:
-            if v.name not in f.counters and len(re.findall(r"\b%s\b" % v.name, text)) <= 1:
+            if len(re.findall(r"\b%s\b" % v.name, text)) <= 1:
                 Q = P.copy()
                 Q.funcs[fi].locals = [x for x in f.locals if x is not v]
                 yield Q
@@ -255,9 +255,6 @@ def reduce(P, cfg, kind, zrun, work, budget=600):
 def one(seed):
     o = OPTS
     P, res, G = zgen.generate(seed)
-    if o.model_fault:
-        G = {k: [(v + 1) & 0xFF if isinstance(v, int) else v for v in vs] if i == 0 else vs
-             for i, (k, vs) in enumerate(G.items())}
     src = zgen.print_program(P, "/* seed %d */" % seed)
     work = tempfile.mkdtemp(prefix="zdiff.")
     try:
@@ -283,7 +280,7 @@ def one(seed):
                 f.write(out + "\n--- stderr\n" + err)
             if kind in ("mismatch", "refused"):
                 summary.append("[%s] %s: %s" % (cfg or "checked", kind, "; ".join(diffs)))
-        if not o.no_reduce and not o.model_fault:
+        if not o.no_reduce:
             cfg, kind = bad[0][0], bad[0][1]
             R = reduce(P, cfg, kind, o.zarvo_run, work)
             m = zgen.evaluate(R)
@@ -301,6 +298,9 @@ def one(seed):
 def init(o):
     global OPTS
     OPTS = o
+    if o.model_fault:          # a wrong model: x - 1 gives x
+        right = zgen.binop
+        zgen.binop = lambda op, a, b: a if op == "-" and b == 1 else right(op, a, b)
 
 
 def main():
@@ -313,7 +313,7 @@ def main():
     ap.add_argument("--findings", default="diff-findings")
     ap.add_argument("--no-reduce", action="store_true")
     ap.add_argument("--model-fault", action="store_true",
-                    help="add 1 to the first global of the model (checks that a mismatch fails)")
+                    help="break the model's x - 1 (checks that a mismatch fails and is reduced)")
     o = ap.parse_args()
     if o.config is None:
         o.config = ["", "-u"]

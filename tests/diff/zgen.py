@@ -23,6 +23,7 @@ RAM_FOR_DATA = 56          # 0x0C..0x4F less the six run-time registers
 MIN_STACK = 4              # zarvo-as refuses less
 MAX_LEVEL = 5              # function levels below main
 STEP_LIMIT = 6000
+MAX_NODES = 250            # keeps the code well inside 1024 words
 
 
 class Invalid(Exception):
@@ -39,13 +40,20 @@ class Node:
         self._eff = None
 
     def copy(self):
-        n = Node(self.k, *[x.copy() if isinstance(x, Node) else
-                           [y.copy() for y in x] if isinstance(x, list) else x
-                           for x in self.a], ty=self.ty)
-        return n
+        return Node(self.k, *[deep(x) for x in self.a], ty=self.ty)
 
     def __repr__(self):
         return "%s%r" % (self.k, self.a)
+
+
+def deep(x):
+    if isinstance(x, Node):
+        return x.copy()
+    if isinstance(x, list):
+        return [deep(y) for y in x]
+    if isinstance(x, tuple):
+        return tuple(deep(y) for y in x)
+    return x
 
 
 # Types: "b" a byte value; ("p", obj, elem) a pointer bound to global obj.
@@ -774,6 +782,8 @@ def pinner(body, ind, out):
 
 
 def pbody(s, ind, out):
+    if s.k in ("while", "do"):       # printed as two statements
+        s = Node("block", [], [s])
     if s.k == "block":
         pstmt(s, ind, out)
     else:
@@ -1107,7 +1117,7 @@ def generate(seed):
         P = g.program()
         if global_bytes(P) + stack_need(P) > RAM_FOR_DATA - MIN_STACK - 6:
             continue
-        if not fits_lines(print_program(P)):
+        if not fits_lines(print_program(P)) or size_of(P) > MAX_NODES:
             continue
         try:
             res, G = Model(P).run()
@@ -1140,3 +1150,14 @@ if __name__ == "__main__":
     P, res, G = generate(seed)
     print(print_program(P))
     print("/* result", res, G, "*/")
+
+
+def size_of(P):
+    """Tree nodes in the program: a rough measure of its code size."""
+    def count(x):
+        if isinstance(x, Node):
+            return 1 + sum(count(y) for y in x.a)
+        if isinstance(x, (list, tuple)):
+            return sum(count(y) for y in x)
+        return 0
+    return sum(count(f.body) + 3 for f in P.funcs)
