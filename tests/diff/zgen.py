@@ -151,7 +151,7 @@ def effects(n, prog):
     k = n.k
     if k == "var":
         R.add(n.a[1])
-    elif k in ("const", "arr"):
+    elif k in ("const", "arr", "sizeof"):
         pass
     elif k == "call":
         f = prog.func(n.a[0])
@@ -445,6 +445,9 @@ class Gen:
         if isptr(ty):
             return self.ptr_leaf(ty)
         c = r.random()
+        if c < 0.02:
+            g = self.pick([g for g in self.prog.globals if g.ptr is None])
+            return Node("sizeof", g.name, g.size or 1, ty="b")
         if c < 0.35:
             return Node("const", self.const(), r.randint(0, 9), ty="b")
         if c < 0.45 and self.loops:
@@ -676,6 +679,8 @@ def pexpr(n, need=0):
         s, p = fmt_const(n.a[0], n.a[1]), 16
     elif k in ("var", "arr"):
         s, p = n.a[0], 16
+    elif k == "sizeof":
+        s, p = "sizeof(%s)" % n.a[0], 14
     elif k == "index":
         s, p = "%s[%s]" % (pexpr(n.a[0], 15), pexpr(n.a[1], 0)), 15
     elif k == "deref":
@@ -927,6 +932,8 @@ class Model:
             return n.a[0]
         if k == "arr":
             return (n.a[0], 0)
+        if k == "sizeof":
+            return n.a[1]
         if k in ("var", "index", "deref"):
             return self.get(self.loc(n))
         if k == "addr":
@@ -1084,7 +1091,7 @@ def stack_need(P):
 
     def temp(e):
         k = e.k
-        if k in ("const", "var", "arr"):
+        if k in ("const", "var", "arr", "sizeof"):
             return 1
         if k == "call":
             f = P.func(e.a[0])
@@ -1144,14 +1151,6 @@ def evaluate(P):
     return res, G
 
 
-if __name__ == "__main__":
-    import sys
-    seed = int(sys.argv[1]) if len(sys.argv) > 1 else 1
-    P, res, G = generate(seed)
-    print(print_program(P))
-    print("/* result", res, G, "*/")
-
-
 def size_of(P):
     """Tree nodes in the program: a rough measure of its code size."""
     def count(x):
@@ -1161,3 +1160,11 @@ def size_of(P):
             return sum(count(y) for y in x)
         return 0
     return sum(count(f.body) + 3 for f in P.funcs)
+
+
+if __name__ == "__main__":
+    import sys
+    seed = int(sys.argv[1]) if len(sys.argv) > 1 else 1
+    P, res, G = generate(seed)
+    print(print_program(P))
+    print("/* result", res, G, "*/")
