@@ -12,7 +12,7 @@ the stack balance, main's result and every global with the model's values.
 A program that differs is kept in the findings folder with the outputs,
 and reduced to a small program that still differs (reduced.c, with its
 expect lines from the model). Exit status: 0 no mismatch, 1 a mismatch,
-77 gpasm or gpsim missing.
+77 skipped (ZARVO_SKIP_RUN=1); 1 also when gpasm or gpsim is missing.
 """
 import argparse
 import os
@@ -91,6 +91,11 @@ def run_config(src, P, model, cfg, work, zrun):
             return "toobig", [stop], out, err
         return "refused", [stop], out, err
     res, G = model
+    # zarvo-run keeps its listing to itself: assemble the same .s once more
+    # (checked unless -u, as zarvo-run builds it) for the data addresses.
+    zas = os.path.join(os.path.dirname(zrun), "zarvo-as")
+    opts = [o for o in cfg.split() if o != "-u"] + ([] if "-u" in cfg.split() else ["-c"])
+    subprocess.run([zas, "-p", TARGET] + opts + ["p.s"], cwd=work, capture_output=True, timeout=60)
     want = expected(P, res, G, listing_addresses(os.path.join(work, "p.lst")))
     diffs = []
     for key, w in want.items():
@@ -319,9 +324,13 @@ def main():
         o.config = ["", "-u"]
     o.zarvo_run = os.path.abspath(o.zarvo_run)
     o.findings = os.path.abspath(o.findings)
-    if not shutil.which("gpasm") or not shutil.which("gpsim"):
-        print("SKIP: gpasm or gpsim not installed")
+    # Skipped only when asked for; a missing simulator is a failure.
+    if os.environ.get("ZARVO_SKIP_RUN") == "1":
+        print("SKIP: ZARVO_SKIP_RUN=1")
         return 77
+    if not shutil.which("gpasm") or not shutil.which("gpsim"):
+        print("FAIL: gpasm or gpsim not installed (bash tests/setup.sh; ZARVO_SKIP_RUN=1 skips)")
+        return 1
     counts = {"pass": 0, "mismatch": 0, "toobig": 0}
     bad = []
     with ProcessPoolExecutor(max_workers=o.j, initializer=init, initargs=(o,)) as ex:
