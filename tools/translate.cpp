@@ -558,7 +558,7 @@ void summary(State& st, const std::string& comment) {
     bool digits = count.size() <= 9 &&
                   std::all_of(count.begin(), count.end(),
                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-    if (digits)
+    if (digits && count[0] != '0')
         error(st, "the compiler reported " + count + " error(s); its output is incomplete");
     else
         error(st, "the summary line does not say 0 errors: '" + comment + "'");

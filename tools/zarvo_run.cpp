@@ -323,6 +323,10 @@ int run(int argc, char** argv) {
         std::string kept = keptname(base + ".asm", spath, ".asm", "zarvo-run");
         install({{work.file(name + ".asm"), kept}}, "zarvo-run");
     }
+    if (!assembled && o.left() <= 1) {
+        std::printf("stop: timeout (wall clock)\n");  // the deadline ran out in gpasm
+        return exit_stopped;
+    }
     if (!assembled) {
         std::printf("stop: does not assemble\n");
         return exit_nobuild;

@@ -27,6 +27,11 @@ done
 # zarvo-as: an assembler that hangs, ended by a signal.
 "$BIN/zarvo" good.c >/dev/null
 mkdir fake && printf '#!/bin/sh\nsleep 100\n' >fake/gpasm && chmod +x fake/gpasm
+# zarvo-run's deadline running out while gpasm works is a wall-clock stop.
+PATH=$PWD/fake:$PATH "$BIN/zarvo-run" -t 1 good.s >out.txt 2>/dev/null
+rc=$?
+[ $rc -eq 1 ] || bad "-t 1 on a hanging gpasm: status $rc"
+grep -qx 'stop: timeout (wall clock)' out.txt || bad "-t 1 on a hanging gpasm: $(cat out.txt)"
 PATH=$PWD/fake:$PATH timeout --preserve-status -s TERM 1 "$BIN/zarvo-as" good.s 2>/dev/null
 rc=$?
 [ $rc -eq 143 ] || bad "zarvo-as on SIGTERM: status $rc"
