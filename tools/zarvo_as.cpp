@@ -21,13 +21,17 @@ namespace {
 
 void usage(FILE* f) {
     std::fprintf(f,
-                 "usage: zarvo-as [-p %s] [-c] [-k] [-S] [-L dir] [-m bytes] [--] file.s\n"
+                 "usage: zarvo-as [-p %s] [-c] [-k] [-S] [-L dir] [-m bytes]\n"
+                 "                [--config osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off] [--] file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -c  checked build: trap software-stack overflow at __rt_fault\n"
                  "  -k  keep the intermediate file.asm and the data map file.map\n"
                  "  -S  translate only: write file.asm and file.map, do not assemble\n"
                  "  -L  run-time library directory\n"
                  "  -m  stack bytes the data must leave free (default 4)\n"
+                 "  --config  the configuration word: oscillator, watchdog, power-up timer;\n"
+                 "            any of the keys (default osc=xt,wdt=off,pwrt=on). With the\n"
+                 "            watchdog on, the program's own long loops must clear it (#asm clrwdt)\n"
                  "  -h, --help     this text\n"
                  "  --version      the version\n",
                  targetnames().c_str());
@@ -69,6 +73,13 @@ int main(int argc, char** argv) {
         else if (a == "--version") return std::printf("zarvo-as %s\n", ZARVO_VERSION), 0;
         else if (a == "-p" && hasvalue) opt.target = argv[++i];
         else if (a == "-L" && hasvalue) rtdir = argv[++i];
+        else if (a == "--config" && hasvalue) {
+            std::string err;
+            if (!parseconfig(argv[++i], opt, err)) {
+                std::fprintf(stderr, "zarvo-as: --config: %s\n", err.c_str());
+                return 2;
+            }
+        }
         else if (a == "-m" && hasvalue && parsenumber(argv[i + 1], 0, 255, n)) {
             opt.minstack = static_cast<int>(n);
             ++i;
@@ -100,6 +111,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarvo-as: cannot read %s\n", file.c_str());
         return 1;
     }
+    opt.rtdir = runtimedir(argv[0], rtdir);
     Translation tr;
     if (!translate(file, text, opt, tr, stderr)) return 1;
     WorkDir work;
@@ -119,7 +131,7 @@ int main(int argc, char** argv) {
                 {asmcopy, keptname(base + ".asm", file, ".asm")}};
     }
     if (translateonly) return install(kept, "zarvo-as") ? 0 : 1;
-    bool ok = assemble(file, tr, opt, runtimedir(argv[0], rtdir), work, name, 60000);
+    bool ok = assemble(file, tr, opt, opt.rtdir, work, name, 60000);
     if (!ok) {
         if (keep) install(kept, "zarvo-as");
         return 1;
