@@ -1,9 +1,13 @@
 /* Counter on PORTB: shows 1, 2, ... 10 in binary on the eight pins of
    PORTB (LEDs to ground through resistors), with a pause between steps,
-   then stops. In the simulator, zarvo-run shows where it ended:
+   then stops. The processor's registers are reached from C by their names;
+   zarvo-as finds their addresses and selects the bank of TRISB. In the
+   simulator, zarvo-run shows where it ended:
    expect: count = 11
+   expect: shown = 10
    expect: result: 11 */
-char count;
+extern char PORTB, TRISB;
+char count, shown;
 
 /* About 5 ms per unit of n at 4 MHz. */
 pause(n)
@@ -15,26 +19,13 @@ char n;
 			;
 }
 
-/* Makes PORTB an output and writes v to it. The processor's registers are
-   reached through inline assembler; the code must end in bank 0. */
-portb(v)
-char v;
-{
-	v;
-#asm
-	mov W, _primary
-	bsf STATUS,RP0
-	clrf TRISB
-	bcf STATUS,RP0
-	movwf PORTB
-#endasm
-}
-
 main()
 {
+	TRISB = 0;
 	for (count = 1; count <= 10; count++) {
-		portb(count);
+		PORTB = count;
 		pause(20);
 	}
+	shown = PORTB;
 	return count;
 }

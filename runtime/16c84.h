@@ -4,7 +4,8 @@
 ; Included by the translated program right after its target file, which
 ; defines __t_ram_first, __t_ram_end and __t_rom_words. The translator also
 ; defines __RT_CHECKED (1 = software-stack overflow checks) and __RT_DEPTH
-; (1 = the functions count their call depth in __rt_depth) before it.
+; (1 = the functions count their call depth in __rt_depth) and __RT_WDT
+; (1 = the watchdog is on: every loop of the run-time clears it) before it.
 ;
 ; Memory model: every value is an unsigned byte. _primary holds the value
 ; being computed (and a function's result), _secondary the left operand.
@@ -48,6 +49,9 @@ __rt_start
 	movlw	__t_ram_first
 	movwf	FSR
 __rt_clear
+	if	__RT_WDT
+	clrwdt
+	endif
 	clrf	INDF
 	incf	FSR,F
 	movlw	(__t_ram_end + 1) & 0xFF
@@ -59,6 +63,9 @@ __rt_clear
 	call	main_
 ; main's result is in _primary. The simulator stops here.
 __rt_halt
+	if	__RT_WDT
+	clrwdt
+	endif
 	goto	__rt_halt
 ; Software stack ran into the data (checked build only).
 __rt_fault

@@ -10,6 +10,9 @@ _mul_
 	movlw	8
 	movwf	__rt_t1
 __rt_mul_loop
+	if	__RT_WDT
+	clrwdt
+	endif
 	rrf	__rt_t0,F
 	btfss	STATUS,C
 	goto	__rt_mul_skip
@@ -39,6 +42,9 @@ _div_
 ; remainder __rt_t1 while the quotient bits shift in. The remainder can pass
 ; 255 after its shift; the carry then says it exceeds the divisor.
 __rt_div_loop
+	if	__RT_WDT
+	clrwdt
+	endif
 	bcf	STATUS,C
 	rlf	_secondary,F
 	rlf	__rt_t1,F

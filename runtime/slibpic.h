@@ -16,6 +16,9 @@ _asl_
 	goto	__rt_sh_zero
 	movf	_primary,F
 __rt_asl_loop
+	if	__RT_WDT
+	clrwdt
+	endif
 	btfsc	STATUS,Z
 	goto	__rt_sh_done
 	bcf	STATUS,C
@@ -31,6 +34,9 @@ _asr_
 	goto	__rt_sh_zero
 	movf	_primary,F
 __rt_asr_loop
+	if	__RT_WDT
+	clrwdt
+	endif
 	btfsc	STATUS,Z
 	goto	__rt_sh_done
 	bcf	STATUS,C

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "dialect.h"
@@ -24,9 +26,9 @@ namespace {
 using namespace zarvo::dialect;
 
 constexpr AsTarget targets[] = {
-    {"16c84", "target-16c84.inc"},
-    {"16f84", "target-16f84.inc"},
-    {"16f628a", "target-16f628a.inc"},
+    {"16c84", "target-16c84.inc", "regs-16c84.txt"},
+    {"16f84", "target-16f84.inc", "regs-16f84.txt"},
+    {"16f628a", "target-16f628a.inc", "regs-16f628a.txt"},
 };
 
 constexpr int hwstack = 8;       // levels of the hardware stack
@@ -350,6 +352,47 @@ std::string unquote(const std::string& s) {
     return "";
 }
 
+// The configuration word: a setting other than the default becomes symbols
+// from which the target file builds its __config line (config.inc), and a
+// comment line says it in words. The listing shows the word itself.
+constexpr const char* oscnames[] = {"lp", "xt", "hs", "rc"};
+
+int oscindex(const std::string& osc) {
+    for (int i = 0; i < 4; ++i)
+        if (osc == oscnames[i]) return i;
+    return -1;
+}
+
+void configlines(State& st) {
+    const AsOptions& o = *st.opt;
+    if (defaultconfig(o)) return;
+    std::string osc = o.osc;
+    for (char& c : osc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    emit(st, "; configuration word: oscillator " + osc + ", watchdog " + (o.wdt ? "on" : "off") +
+                 ", power-up timer " + (o.pwrt ? "on" : "off") + " (--config " +
+                 configtext(o) + ")");
+    emit(st, "__RT_OSC\tequ\t" + std::to_string(std::max(oscindex(o.osc), 0)));
+    emit(st, std::string("__RT_WDT\tequ\t") + (o.wdt ? "1" : "0"));
+    emit(st, std::string("__RT_PWRT\tequ\t") + (o.pwrt ? "1" : "0"));
+}
+
+// eeread and eewrite come from the run-time library when the program calls
+// them and does not define them itself; each routine only when called.
+void eeprom(State& st) {
+    bool rd = false, wr = false;
+    for (const auto& [f, calls] : st.calls)
+        for (const Call& c : calls) {
+            rd |= c.callee == "eeread_";
+            wr |= c.callee == "eewrite_";
+        }
+    rd = rd && !st.funcline.count("eeread_");
+    wr = wr && !st.funcline.count("eewrite_");
+    if (!rd && !wr) return;
+    emit(st, std::string("__RT_EEREAD\tequ\t") + (rd ? "1" : "0"));
+    emit(st, std::string("__RT_EEWRITE\tequ\t") + (wr ? "1" : "0"));
+    emit(st, "\tinclude\t\"eelib.h\"");
+}
+
 // The code of the processor include: the build's settings, then the
 // target's file and the processor's definitions.
 //   -> radix dec ; __RT_CHECKED equ 0|1 ; __RT_MIN_STACK equ M ;
@@ -360,6 +403,7 @@ void prologue(State& st) {
     emit(st, std::string("__RT_CHECKED\tequ\t") + (st.opt->checked ? "1" : "0"));
     emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
     hook(st, "__RT_DEPTH\tequ\t0", "__RT_DEPTH\tequ\t1");
+    configlines(st);
     emit(st, std::string("\tinclude\t\"") + t->file + "\"");
     emit(st, std::string("\tinclude\t\"") + processor_include + "\"");
 }
@@ -444,6 +488,7 @@ void end(State& st) {
     for (auto [needed, lib] : {std::pair{st.needm, mult_lib}, std::pair{st.needs, shift_lib},
                                std::pair{st.needg, compare_lib}})
         if (needed) emit(st, std::string("\tinclude\t\"") + lib + "\"");
+    eeprom(st);
     emit(st, "\tinclude\t\"rt-end.inc\"");
     emit(st, "\tend");
 }
@@ -617,6 +662,228 @@ void translateline(State& st, const std::string& l) {
     if (made > 0 && isskip(l)) st.skipfrom = st.line;
 }
 
+// Registers named from C. An extern that the program does not define
+// reaches the output as an undefined NAME_; when NAME is a register of the
+// target, NAME_ is made its address. An access to a register outside bank 0
+// is wrapped in the bank selection, so that every line ends in bank 0: bsf
+// and bcf change neither W nor a flag. Addresses taken with #NAME_ need no
+// bank: FSR reaches banks 0 and 1.
+
+// Registers the run-time keeps for itself, and why.
+struct Owned {
+    const char* name;
+    const char* why;
+};
+constexpr Owned ownedregs[] = {
+    {"INDF", "the stack and pointer routines move data through it"},
+    {"FSR", "the stack and pointer routines load it between any two operations"},
+    {"PCL", "writing it jumps, which the calls and string tables rely on"},
+    {"PCLATH", "the calls and the string tables' jumps rely on it"},
+    {"STATUS", "it holds the bank bits, which the code keeps at bank 0, and the flags"},
+};
+
+// File-register instructions: the first operand is the register.
+constexpr const char* fileops[] = {
+    "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf", "incfsz", "iorwf", "movf",
+    "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",  "bsf",    "btfsc", "btfss",
+};
+constexpr const char* literalops[] = {"addlw", "andlw", "iorlw", "movlw", "retlw", "sublw", "xorlw"};
+
+// The target's register table: "NAME ADDRESS" lines, "#" comments.
+// Says a failure once and returns false.
+bool readregtable(State& st, int useline, std::map<std::string, int>& regs) {
+    const AsTarget* t = findtarget(st.opt->target);
+    if (st.opt->rtdir.empty() || !t) return true;
+    std::string path = st.opt->rtdir + "/" + t->regs;
+    std::ifstream in(path);
+    if (!in) {
+        report(st, useline, "error", "cannot read the register table " + path);
+        ++st.out->errors;
+        return false;
+    }
+    std::string l;
+    for (int n = 1; std::getline(in, l); ++n) {
+        std::string s = trim(l.substr(0, l.find('#')));
+        if (s.empty()) continue;
+        size_t sp = s.find_first_of(" \t");
+        std::string name = s.substr(0, sp);
+        std::string addr = sp == std::string::npos ? "" : trim(s.substr(sp));
+        char* endp = nullptr;
+        long v = addr.size() > 2 && addr.compare(0, 2, "0x") == 0
+                     ? std::strtol(addr.c_str() + 2, &endp, 16)
+                     : -1;
+        if (!isident(name) || name.size() > 8 || !endp || *endp || v < 0 || v > 0x1FF) {
+            std::fprintf(st.diag, "%s:%d: error: bad register line '%s' (want NAME 0xADDR)\n",
+                         path.c_str(), n, s.c_str());
+            ++st.out->errors;
+            return false;
+        }
+        regs[name] = static_cast<int>(v);
+    }
+    return true;
+}
+
+// Identifier tokens of an operand text.
+std::vector<std::string> nametokens(const std::string& s) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < s.size();) {
+        if (!isnamech(s[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < s.size() && isnamech(s[j])) ++j;
+        std::string w = s.substr(i, j - i);
+        if (isident(w)) names.push_back(w);
+        i = j;
+    }
+    return names;
+}
+
+// An output line split into its mnemonic and operand text ("" when the
+// line is no instruction).
+struct Ins {
+    std::string mnem, ops;
+};
+Ins parseins(const std::string& l) {
+    if (l.empty() || l[0] != '\t') return {};
+    std::string t = trim(l.substr(0, l.find(';')));
+    size_t n = 0;
+    while (n < t.size() && !std::isspace(static_cast<unsigned char>(t[n]))) ++n;
+    std::string m = lower(t.substr(0, n));
+    if (!inlist(m, picops)) return {};
+    return {m, trim(t.substr(n))};
+}
+
+// The names of extern candidates an instruction uses: global names that are
+// no generated label. `file` says whether they are its register operand.
+std::vector<std::string> externuses(const Ins& ins, bool& file) {
+    std::vector<std::string> out;
+    file = inlist(ins.mnem, fileops);
+    if (!file && !inlist(ins.mnem, literalops)) return out;
+    std::string ops = file ? ins.ops.substr(0, ins.ops.find(',')) : ins.ops;
+    for (const auto& w : nametokens(ops))
+        if (isglobal(w) && !isgenlabel(w)) out.push_back(w);
+    return out;
+}
+
+std::vector<std::string> splitnl(const std::string& t) {
+    std::vector<std::string> v;
+    size_t start = 0;
+    while (start <= t.size()) {
+        size_t nl = t.find('\n', start);
+        v.push_back(t.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return v;
+}
+
+void registers(State& st) {
+    // Everything the program defines: labels and storage.
+    std::set<std::string> defined;
+    for (const auto& d : st.out->data) defined.insert(d.name);
+    for (const OutLine& o : st.lines)
+        for (const std::string* t : {&o.text, &o.counted})
+            for (const auto& l : splitnl(*t))
+                if (!l.empty() && isnamech(l[0])) {
+                    size_t n = 0;
+                    while (n < l.size() && isnamech(l[n])) ++n;
+                    defined.insert(l.substr(0, n));
+                }
+    // The undefined names in the order of their first use.
+    std::vector<std::pair<std::string, int>> order;
+    std::set<std::string> seen;
+    for (const OutLine& o : st.lines)
+        for (const auto& l : splitnl(o.text)) {
+            bool file;
+            for (const auto& w : externuses(parseins(l), file))
+                if (!defined.count(w) && seen.insert(w).second) order.push_back({w, o.src});
+        }
+    if (order.empty()) return;
+    std::map<std::string, int> table;
+    if (!readregtable(st, order[0].second, table)) return;
+    std::map<std::string, int> resolved;  // NAME_ -> address
+    for (const auto& [w, line] : order) {
+        std::string name = w.substr(0, w.size() - 1);
+        const Owned* own = nullptr;
+        for (const Owned& r : ownedregs)
+            if (name == r.name) own = &r;
+        if (own) {
+            report(st, line, "error",
+                   "extern " + name + ": the run-time owns this register (" + own->why +
+                       "); reach it only from #asm");
+            ++st.out->errors;
+        } else if (auto r = table.find(name); r != table.end()) {
+            resolved[w] = r->second;
+        } else {
+            report(st, line, "error",
+                   "undefined extern " + name + " (not a register of the " + st.opt->target + ")");
+            ++st.out->errors;
+        }
+    }
+    if (resolved.empty()) return;
+    // Wrap the banked accesses; a skip before one would skip only its bank
+    // selection, and a skip on one would skip the return to bank 0.
+    int skipline = 0;
+    for (OutLine& o : st.lines) {
+        for (std::string* t : {&o.text, &o.counted}) {
+            std::vector<std::string> parts = splitnl(*t);
+            bool changed = false;
+            for (auto& l : parts) {
+                Ins ins = parseins(l);
+                bool file;
+                int bank = 0;
+                std::string reg;
+                for (const auto& w : externuses(ins, file))
+                    if (auto r = resolved.find(w); file && r != resolved.end() && r->second >= 0x80) {
+                        bank = r->second >> 7;
+                        reg = w.substr(0, w.size() - 1);
+                    }
+                bool plain = t == &o.text;
+                if (bank && plain && skipline) {
+                    report(st, o.src, "error",
+                           "the skip at line " + std::to_string(skipline) +
+                               " would skip only the bank selection of " + reg +
+                               " (a register outside bank 0 takes 3 instructions)");
+                    ++st.out->errors;
+                }
+                if (bank && plain && inlist(ins.mnem, skipops)) {
+                    report(st, o.src, "error",
+                           ins.mnem + " on " + reg +
+                               ": a skip cannot test a register outside bank 0 (it would skip "
+                               "the return to bank 0); select the bank in #asm");
+                    ++st.out->errors;
+                }
+                if (plain && !ins.mnem.empty())
+                    skipline = inlist(ins.mnem, skipops) ? o.src : 0;
+                if (!bank) continue;
+                std::string set, clear;
+                if (bank & 1) set += "\tbsf\tSTATUS,RP0\n", clear += "\n\tbcf\tSTATUS,RP0";
+                if (bank & 2) set += "\tbsf\tSTATUS,RP1\n", clear += "\n\tbcf\tSTATUS,RP1";
+                l = set + l + clear;
+                changed = true;
+            }
+            if (!changed) continue;
+            std::string joined;
+            for (size_t k = 0; k < parts.size(); ++k) joined += (k ? "\n" : "") + parts[k];
+            *t = joined;
+        }
+    }
+    // The addresses, before the end block.
+    std::vector<OutLine> defs{{"; registers named from C", "; registers named from C", 0}};
+    for (const auto& [w, addr] : resolved) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "0x%02X", addr);
+        std::string l = w + "\tequ\t" + buf;
+        defs.push_back({l, l, st.out->endline});
+    }
+    auto at = std::find_if(st.lines.begin(), st.lines.end(), [](const OutLine& o) {
+        return o.text == "\tinclude\t\"rt-end.inc\"";
+    });
+    st.lines.insert(at, defs.begin(), defs.end());
+}
+
 // Hardware-stack levels used from a call of each function down: its own
 // level plus the deepest call it makes; a routine (anything that is not a
 // function of this file) takes one level. One depth-first walk with an
@@ -748,6 +1015,48 @@ std::string targetnames() {
     return s;
 }
 
+bool parseconfig(const std::string& list, AsOptions& opt, std::string& err) {
+    size_t start = 0;
+    for (;;) {
+        size_t comma = list.find(',', start);
+        std::string item = list.substr(start, comma == std::string::npos ? comma : comma - start);
+        size_t eq = item.find('=');
+        std::string key = item.substr(0, eq);
+        std::string value = eq == std::string::npos ? "" : lower(item.substr(eq + 1));
+        if (eq == std::string::npos || key.empty()) {
+            err = "'" + item + "' is not KEY=VALUE (keys: osc, wdt, pwrt)";
+            return false;
+        }
+        if (key == "osc") {
+            if (oscindex(value) < 0) {
+                err = "osc=" + value + ": the oscillator is lp, xt, hs or rc";
+                return false;
+            }
+            opt.osc = value;
+        } else if (key == "wdt" || key == "pwrt") {
+            if (value != "on" && value != "off") {
+                err = key + "=" + value + ": use on or off";
+                return false;
+            }
+            (key == "wdt" ? opt.wdt : opt.pwrt) = value == "on";
+        } else {
+            err = "unknown key '" + key + "' (keys: osc, wdt, pwrt)";
+            return false;
+        }
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+std::string configtext(const AsOptions& opt) {
+    return "osc=" + opt.osc + ",wdt=" + (opt.wdt ? "on" : "off") +
+           ",pwrt=" + (opt.pwrt ? "on" : "off");
+}
+
+bool defaultconfig(const AsOptions& opt) {
+    return configtext(opt) == configtext(AsOptions{});
+}
+
 bool translate(const std::string& file, const std::string& text, const AsOptions& opt,
                Translation& out, FILE* diag) {
     out = Translation{};
@@ -814,6 +1123,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         warning(st, "string table has " + std::to_string(st.slots) + " slots; only the first " +
                         std::to_string(reachslots) + " are reachable");
     }
+    registers(st);
     bool counted = depthcheck(st) && opt.checked;
     for (const OutLine& l : st.lines) {
         const std::string& t = counted ? l.counted : l.text;

@@ -14,6 +14,7 @@ namespace zarvo::tools {
 struct AsTarget {
     const char* name;   // option value of -p
     const char* file;   // target file in the run-time directory
+    const char* regs;   // its register table in the run-time directory
 };
 
 // Returns the row for `name`, or nullptr for an unknown target.
@@ -26,7 +27,23 @@ struct AsOptions {
     bool checked = false;   // software-stack floor checks; recursive programs
                             // also count their call depth
     int minstack = 4;       // stack bytes the data must leave free
+    // The run-time library directory: an extern that the program does not
+    // define and that names a register of the target is read from its
+    // register table there. Empty: no register names.
+    std::string rtdir;
+    // The configuration word.
+    std::string osc = "xt";  // lp, xt, hs, rc
+    bool wdt = false;        // watchdog timer
+    bool pwrt = true;        // power-up timer
 };
+
+// Reads a --config list "osc=hs,wdt=on,pwrt=off" (any of the keys, in any
+// order) into `opt`. On a bad list, says why in `err` and returns false.
+bool parseconfig(const std::string& list, AsOptions& opt, std::string& err);
+// The configuration in the same form, every key: "osc=xt,wdt=off,pwrt=on".
+std::string configtext(const AsOptions& opt);
+// True when the configuration is the default one.
+bool defaultconfig(const AsOptions& opt);
 
 // One storage line of the program: a global (name ends in "_") or a
 // local static (generated label _N_), in allocation order.

@@ -28,7 +28,8 @@ constexpr int gpasm_timeout_ms = 60000;
 
 void usage(FILE* f) {
     std::fprintf(f,
-                 "usage: zarvo-as [-p %s] [-c] [-k] [-S] [-L dir] [-m bytes] [--] file.s\n"
+                 "usage: zarvo-as [-p %s] [-c] [-k] [-S] [-L dir] [-m bytes]\n"
+                 "                [--config osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off] [--] file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -c  checked build: trap software-stack overflow at __rt_fault; a program\n"
                  "      with recursion also counts its call depth and stops when a function\n"
@@ -37,7 +38,10 @@ void usage(FILE* f) {
                  "      too when gpasm fails)\n"
                  "  -S  translate only: write file.asm and file.map, do not assemble\n"
                  "  -L  run-time library directory\n"
-                 "  -m  stack bytes the data must leave free, 0..255 (default 4)\n"
+                 "  -m  stack bytes the data must leave free 0..255 (default 4)\n"
+                 "  --config  the configuration word: oscillator, watchdog, power-up timer;\n"
+                 "            any of the keys (default osc=xt,wdt=off,pwrt=on). With the\n"
+                 "            watchdog on, the program's own long loops must clear it (#asm clrwdt)\n"
                  "  -h, --help     this text\n"
                  "  --version      the version\n",
                  targetnames().c_str());
@@ -70,6 +74,13 @@ int main(int argc, char** argv) {
         else if (a == "--version") return std::printf("zarvo-as %s\n", ZARVO_VERSION), exit_ok;
         else if (a == "-p" && hasvalue) opt.target = argv[++i];
         else if (a == "-L" && hasvalue) rtdir = argv[++i];
+        else if (a == "--config" && hasvalue) {
+            std::string err;
+            if (!parseconfig(argv[++i], opt, err)) {
+                std::fprintf(stderr, "zarvo-as: --config: %s\n", err.c_str());
+                return exit_usage;
+            }
+        }
         else if (a == "-m" && hasvalue && parsenumber(argv[i + 1], 0, 255, n)) {
             opt.minstack = static_cast<int>(n);
             ++i;
@@ -101,6 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarvo-as: cannot read %s\n", file.c_str());
         return exit_failed;
     }
+    opt.rtdir = runtimedir(argv[0], rtdir);
     Translation tr;
     if (!translate(file, text, opt, tr, stderr)) return exit_failed;
     WorkDir work;
@@ -119,8 +131,8 @@ int main(int argc, char** argv) {
         kept = {{mapcopy, keptname(base + ".map", file, ".map", "zarvo-as")},
                 {asmcopy, keptname(base + ".asm", file, ".asm", "zarvo-as")}};
     }
-    if (translateonly) return install(kept, "zarvo-as") ? exit_ok : exit_failed;
-    bool ok = assemble(file, tr, opt, runtimedir(argv[0], rtdir), work, name, gpasm_timeout_ms);
+    if (translateonly) return install(kept, "zarvo-as") ? 0 : 1;
+    bool ok = assemble(file, tr, opt, opt.rtdir, work, name, 60000);
     if (!ok) {
         if (keep) install(kept, "zarvo-as");
         return exit_failed;

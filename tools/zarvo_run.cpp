@@ -46,7 +46,7 @@ struct RunOptions {
 void usage(FILE* f) {
     std::fprintf(f,
                  "usage: zarvo-run [-p %s] [-u] [-n cycles] [-t seconds] [-k] [-L dir]\n"
-                 "                 [-z zarvo] [--] file.c|file.s\n"
+                 "                 [-z zarvo] [--config LIST] [--] file.c|file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -u  unchecked build (default: checked, software-stack overflow is trapped\n"
                  "      and a program with recursion stops when a function is entered at\n"
@@ -57,6 +57,8 @@ void usage(FILE* f) {
                  "      kept too when gpasm fails)\n"
                  "  -L  run-time library directory\n"
                  "  -z  the compiler to use (default: zarvo beside zarvo-run, then PATH)\n"
+                 "  --config  the configuration word, as for zarvo-as:\n"
+                 "            osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off (default osc=xt,wdt=off,pwrt=on)\n"
                  "  -h, --help     this text\n"
                  "  --version      the version\n",
                  targetnames().c_str());
@@ -84,6 +86,13 @@ Parse parseargs(int argc, char** argv, RunOptions& o) {
             if (!parsenumber(argv[++i], 1, 86400, o.seconds)) return Parse::usage;
         } else if (a == "-L" && hasvalue) o.rtdir = argv[++i];
         else if (a == "-z" && hasvalue) o.zarvo = argv[++i];
+        else if (a == "--config" && hasvalue) {
+            std::string err;
+            if (!parseconfig(argv[++i], o.as, err)) {
+                std::fprintf(stderr, "zarvo-run: --config: %s\n", err.c_str());
+                return Parse::usage;
+            }
+        }
         else if (a == "-u") o.as.checked = false;
         else if (a == "-k") o.keep = true;
         else return Parse::usage;
@@ -143,10 +152,11 @@ struct Stop {
     std::string how;
     long pc = -1, cycles = -1;
     std::map<long, int> ram;
+    std::map<long, int> eeprom;
 };
 
 std::string hexnum(long v) {
-    char buf[16];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "0x%lx", v);
     return buf;
 }
@@ -156,6 +166,9 @@ std::string hexnum(long v) {
 // has run, after N + 1 cycles, so the limit N is set as N - 1.
 std::string commands(const std::map<std::string, long>& sym, const Translation& tr, long cycles) {
     std::string s;
+    // The data EEPROM starts blank (0xFF) as on a new chip; gpsim clears it.
+    long eebytes = sym.count("__t_ee_bytes") ? sym.at("__t_ee_bytes") : 0;
+    for (long k = 0; k < eebytes; ++k) s += "eeData[" + hexnum(k) + "] = 0xff\n";
     s += "break e " + hexnum(sym.at("__rt_halt")) + "\n";
     s += "break e " + hexnum(sym.at("__rt_fault")) + "\n";
     bool cfault = sym.count("__rt_cfault") && sym.count("__rt_t0");
@@ -167,6 +180,8 @@ std::string commands(const std::map<std::string, long>& sym, const Translation& 
     if (cfault) s += "ramData[" + hexnum(sym.at("__rt_t0")) + "]\n";
     for (const auto& d : tr.data)
         for (int k = 0; k < d.size; ++k) s += "ramData[" + hexnum(sym.at(d.name) + k) + "]\n";
+    s += "echo @@EEPROM\n";
+    for (long k = 0; k < eebytes; ++k) s += "eeData[" + hexnum(k) + "]\n";
     s += "echo @@END\nquit\n";
     return s;
 }
@@ -178,6 +193,7 @@ void parselog(const std::string& log, Stop& st) {
     while (std::getline(in, l)) {
         if (l.find("@@STOP") != std::string::npos) phase = 1;
         else if (l.find("@@RAM") != std::string::npos) phase = 2;
+        else if (l.find("@@EEPROM") != std::string::npos) phase = 4;
         else if (l.find("@@END") != std::string::npos) phase = 3;
         else if (phase == 1 && l.rfind("pc = 0x", 0) == 0) st.pc = std::strtol(l.c_str() + 7, nullptr, 16);
         else if (phase == 1 && l.find(" = 0x") != std::string::npos && st.cycles < 0)
@@ -186,6 +202,11 @@ void parselog(const std::string& log, Stop& st) {
             size_t a = l.find("[$"), v = l.find("] = $");
             if (a != std::string::npos && v != std::string::npos)
                 st.ram[std::strtol(l.c_str() + a + 2, nullptr, 16)] =
+                    static_cast<int>(std::strtol(l.c_str() + v + 5, nullptr, 16));
+        } else if (phase == 4) {
+            size_t a = l.find("eeData[$"), v = l.find("] = $");
+            if (a != std::string::npos && v != std::string::npos)
+                st.eeprom[std::strtol(l.c_str() + a + 8, nullptr, 16)] =
                     static_cast<int>(std::strtol(l.c_str() + v + 5, nullptr, 16));
         }
     }
@@ -252,6 +273,7 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
     };
     long empty = sym["__t_ram_end"] + 1;
     std::printf("target: %s%s\n", o.as.target.c_str(), o.as.checked ? " (checked)" : "");
+    if (!defaultconfig(o.as)) std::printf("config: %s\n", configtext(o.as).c_str());
     std::printf("stop: %s\n", st.how.c_str());
     if (st.cycles >= 0) std::printf("cycles: %ld\n", st.cycles);
     std::printf("result: %s\n", byte(sym[primary]).c_str());
@@ -266,6 +288,9 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
         for (int k = 0; k < d.size; ++k) std::printf(" %s", byte(sym[d.name] + k).c_str());
         std::printf("\n");
     }
+    // The EEPROM bytes the program changed from blank.
+    for (const auto& [addr, v] : st.eeprom)
+        if (v != 0xFF) std::printf("eeprom[%ld] = %d\n", addr, v);
 }
 
 int run(int argc, char** argv) {
@@ -309,6 +334,7 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "zarvo-run: cannot read %s\n", spath.c_str());
         return exit_nobuild;
     }
+    o.as.rtdir = runtimedir(argv[0], o.rtdir);
     Translation tr;
     if (!translate(spath, text, o.as, tr, stderr)) {
         // The compiler writes the mark at the start of a line after its
@@ -318,7 +344,7 @@ int run(int argc, char** argv) {
         return exit_nobuild;
     }
     std::string base = stem(spath), name = basenameof(base);
-    bool assembled = assemble(spath, tr, o.as, runtimedir(argv[0], o.rtdir), work, name, o.left());
+    bool assembled = assemble(spath, tr, o.as, o.as.rtdir, work, name, o.left());
     if (o.keep) {
         std::string kept = keptname(base + ".asm", spath, ".asm", "zarvo-run");
         install({{work.file(name + ".asm"), kept}}, "zarvo-run");
