@@ -3,6 +3,7 @@
 ; out: _primary = 1 when the relation holds, else 0. Unsigned bytes: the
 ; plain and the pointer families compare the same way.
 ; Every routine is a leaf; clobbers W and STATUS.
+; interrupt-safe: registers only, all saved by the interrupt entry.
 
 ; _geq_: _secondary == _primary
 _geq_

@@ -1,5 +1,7 @@
 ; zarvo run-time: multiplication and division. Unsigned bytes throughout.
 ; Every routine is a leaf.
+; interrupt-safe: both work in _primary, _secondary and __rt_t0..__rt_t2
+; only, which the interrupt entry saves, and touch no memory.
 
 ; _mul_: _primary = low byte of _secondary * _primary.
 ;   clobbers: W, STATUS, _secondary, __rt_t0, __rt_t1

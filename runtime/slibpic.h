@@ -1,5 +1,6 @@
 ; zarvo run-time: subtraction and shifts. Unsigned bytes throughout.
 ; Every routine is a leaf; clobbers W, STATUS and _secondary.
+; interrupt-safe: registers only, all saved by the interrupt entry.
 
 ; _sub_: _primary = _secondary - _primary (mod 256).
 _sub_

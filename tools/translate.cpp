@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "dialect.h"
 
@@ -32,6 +33,8 @@ constexpr AsTarget targets[] = {
 };
 
 constexpr int hwstack = 8;       // levels of the hardware stack
+// The label of the interrupt handler, the C function isr.
+constexpr char handler_label[] = "isr_";
 constexpr int reachslots = 256;  // string slots an 8-bit offset reaches
 
 // Mid-range mnemonics accepted unchanged from inline assembler (call is
@@ -110,6 +113,8 @@ struct State {
     std::string func;         // function whose body is being read
     std::unordered_map<std::string, std::vector<Call>> calls;
     std::unordered_map<std::string, int> funcline;
+    size_t isrline = 0;       // line kept for __RT_ISR, filled in once isr_ is known
+    std::unordered_set<int> recursionwarned;  // call lines warned about
 };
 
 void report(State& st, int line, const char* kind, const std::string& msg) {
@@ -404,6 +409,8 @@ void prologue(State& st) {
     emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
     hook(st, "__RT_DEPTH\tequ\t0", "__RT_DEPTH\tequ\t1");
     configlines(st);
+    st.isrline = st.lines.size();
+    hook(st, "", "");
     emit(st, std::string("\tinclude\t\"") + t->file + "\"");
     emit(st, std::string("\tinclude\t\"") + processor_include + "\"");
 }
@@ -890,14 +897,14 @@ void registers(State& st) {
 // explicit stack: each function is finished once, and the deepest path is
 // kept as a link to the callee that gave the depth. A call of a function
 // still on the walk is recursion: warned, and counted as one level.
-// Returns the depth from main_ and whether there was recursion.
+// Returns the depth from `root` and whether there was recursion.
 struct Depth {
     int levels = 0;
     std::vector<std::string> chain;
     bool recursion = false;
 };
 
-Depth walkdepth(State& st) {
+Depth walkdepth(State& st, const std::string& root) {
     enum class Mark { fresh, active, done };
     struct Node {
         Mark mark = Mark::fresh;
@@ -911,8 +918,8 @@ Depth walkdepth(State& st) {
         size_t call = 0;
     };
     Depth res;
-    std::vector<Frame> stack{{entry_label, 0}};
-    nodes[entry_label].mark = Mark::active;
+    std::vector<Frame> stack{{root, 0}};
+    nodes[root].mark = Mark::active;
     while (!stack.empty()) {
         Frame& fr = stack.back();
         const std::vector<Call>& calls = st.calls[fr.f];
@@ -938,8 +945,9 @@ Depth walkdepth(State& st) {
             }
             if (callee.mark == Mark::active) {
                 st.line = c.line;
-                warning(st, "recursion: " + f + " calls " + c.callee +
-                                " again; the call depth is not known statically");
+                if (st.recursionwarned.insert(c.line).second)
+                    warning(st, "recursion: " + f + " calls " + c.callee +
+                                    " again; the call depth is not known statically");
                 res.recursion = true;
                 sub = 1;
             } else {
@@ -954,8 +962,8 @@ Depth walkdepth(State& st) {
             n.nextdone = ends;
         }
     }
-    res.levels = nodes[entry_label].levels;
-    for (std::string f = entry_label;;) {
+    res.levels = nodes[root].levels;
+    for (std::string f = root;;) {
         res.chain.push_back(f);
         const Node& n = nodes[f];
         if (n.next.empty()) break;
@@ -967,18 +975,46 @@ Depth walkdepth(State& st) {
     }
     return res;
 }
+// An interrupt can arrive at the deepest point of main's chain: it takes
+// one level of its own, and the entry's call of isr_ starts the handler's
+// chain on top. Returns whether the handler's depth is unknown (recursion).
+bool handlerdepth(State& st, const Depth& main) {
+    if (!st.funcline.count(handler_label)) return false;
+    Depth h = walkdepth(st, handler_label);
+    int levels = main.levels + 1 + h.levels;
+    if (levels <= hwstack) return h.recursion;
+    std::string path = "startup";
+    for (const auto& f : main.chain) path += " -> " + f;
+    path += ", then the interrupt";
+    for (const auto& f : h.chain) path += " -> " + f;
+    st.line = st.funcline[handler_label];
+    error(st, "call depth " + std::to_string(levels) + " with the interrupt handler exceeds the "
+                  "hardware stack of " + std::to_string(hwstack) + " levels: " + path);
+    return h.recursion;
+}
+
+// A function isr is the interrupt handler: the run-time then puts its
+// entry at the interrupt vector and the start code after it.
+void interrupthandler(State& st) {
+    if (!st.funcline.count(handler_label) || st.isrline >= st.lines.size()) return;
+    OutLine& l = st.lines[st.isrline];
+    l.text = l.counted = "__RT_ISR\tequ\t1";
+}
+
 // The startup's call of main takes the first level. Returns whether the
 // depth is unknown statically (recursion), so that it is counted at run time.
 bool depthcheck(State& st) {
     if (!st.funcline.count(entry_label)) return false;
-    Depth d = walkdepth(st);
-    if (d.levels <= hwstack) return d.recursion;
-    std::string path = "startup";
-    for (const auto& f : d.chain) path += " -> " + f;
-    st.line = st.funcline[entry_label];
-    error(st, "call depth " + std::to_string(d.levels) + " exceeds the hardware stack of " +
-                  std::to_string(hwstack) + " levels: " + path);
-    return d.recursion;
+    Depth d = walkdepth(st, entry_label);
+    if (d.levels > hwstack) {
+        std::string path = "startup";
+        for (const auto& f : d.chain) path += " -> " + f;
+        st.line = st.funcline[entry_label];
+        error(st, "call depth " + std::to_string(d.levels) + " exceeds the hardware stack of " +
+                      std::to_string(hwstack) + " levels: " + path);
+        return d.recursion;
+    }
+    return handlerdepth(st, d) || d.recursion;
 }
 
 // Splits into lines; CR LF is decided once from the first line.
@@ -1125,6 +1161,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     }
     registers(st);
     bool counted = depthcheck(st) && opt.checked;
+    interrupthandler(st);
     for (const OutLine& l : st.lines) {
         const std::string& t = counted ? l.counted : l.text;
         size_t start = 0;
