@@ -35,7 +35,7 @@ int readlength(const char* buf, int size) {
     // Nothing follows a line end: a NUL right after one is fgets' own.
     if (t > 0 && buf[t - 1] == '\n') return t;
     int k = size - 1;
-    while (buf[k] != 0) --k;
+    while (k > 0 && buf[k] != 0) --k;  // fgets wrote a NUL; k > 0 tells the optimiser so
     return k;
 }
 
