@@ -10,7 +10,7 @@
 #include <optional>
 #include <sstream>
 
-namespace zarvo::pins {
+namespace zarvo::tools::pins {
 
 std::string pinname(int pin) {
     if (pin < 0 || pin >= pincount) return "?";
@@ -462,4 +462,4 @@ std::string svg(const std::vector<Change>& changes, long endcycle, const std::st
     return s;
 }
 
-}  // namespace zarvo::pins
+}  // namespace zarvo::tools::pins

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace zarvo::pins {
+namespace zarvo::tools::pins {
 
 // Pins by index: 0..4 are RA0..RA4, 5..12 are RB0..RB7.
 constexpr int pincount = 13;
@@ -115,4 +115,4 @@ std::vector<Stretch> lane(const std::vector<Change>& changes, int pin, long endc
 // the record, its name on the left, cycles on a ticked axis below.
 std::string svg(const std::vector<Change>& changes, long endcycle, const std::string& title);
 
-}  // namespace zarvo::pins
+}  // namespace zarvo::tools::pins

@@ -12,7 +12,7 @@
 
 #include "pins.h"
 
-using namespace zarvo::pins;
+using namespace zarvo::tools::pins;
 
 namespace {
 
@@ -344,6 +344,8 @@ const char* follow =
     "\tend\n";
 
 TEST(InGpsim, DrivenInputReachesAnOutput) {
+    const char* skip = std::getenv("ZARVO_SKIP_RUN");
+    if (skip && std::string(skip) == "1") GTEST_SKIP() << "ZARVO_SKIP_RUN=1";
     for (const char* target : {"16c84", "16f84", "16f628a"}) {
         char dir[] = "/tmp/pins-test.XXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
