@@ -7,7 +7,8 @@
    args: -i RA0=1@2000
    expect: steps = 6
    expect: shown = 81
-   expect: result: 6 */
+   expect: result: 6
+   expect: pins: */
 extern char PORTA, PORTB, TRISB;
 char steps, shown;
 
