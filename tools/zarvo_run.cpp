@@ -153,8 +153,13 @@ bool outputok(const char* option, const std::string& path, const std::string& ex
         why = "not a file name ending in " + ext;
     else if (path == input || samefile(path, input)) why = "that is the input file";
     else if (stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) why = "that is a folder";
-    else if (access(dir.c_str(), W_OK | X_OK) != 0)
-        why = "cannot write in " + dir + ": " + std::strerror(errno);
+    else {
+        int err = 0;
+        if (stat(dir.c_str(), &s) != 0) err = errno;
+        else if (!S_ISDIR(s.st_mode)) err = ENOTDIR;
+        else if (access(dir.c_str(), W_OK | X_OK) != 0) err = errno;
+        if (err) why = "cannot write in " + dir + ": " + std::strerror(err);
+    }
     if (why.empty()) return true;
     std::fprintf(stderr, "zarvo-run: %s %s: %s\n", option, path.c_str(), why.c_str());
     return false;
