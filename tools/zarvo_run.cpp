@@ -75,6 +75,7 @@ void usage(FILE* f) {
                  "  -z  the compiler to use (default: zarvo beside zarvo-run, then PATH)\n"
                  "  --config  the configuration word, as for zarvo-as:\n"
                  "            osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off (default osc=xt,wdt=off,pwrt=on)\n"
+                 "            (with the watchdog on, the program's own long loops must clear it)\n"
                  "  -i  drive an input pin (RA0-RA4, RB0-RB7) to LEVEL 0 or 1 from CYCLE on;\n"
                  "      repeatable; before its first drive the pin is held at the other level\n"
                  "  -P  list every change of the PORTA and PORTB pins with its cycle (with -i\n"
