@@ -53,7 +53,7 @@ struct Change {
 
 // Parses "RA0=1@2000" (pin names in either case; level 0 or 1; cycle a
 // decimal count). On failure returns false and says why in `error`.
-bool parsedrive(const std::string& spec, Drive& drive, std::string& error);
+bool parsedrive(const std::string& arg, Drive& drive, std::string& error);
 
 // Checks a whole set of drives: one pin may not be driven twice at the
 // same cycle. Returns false with the reason in `error`.
