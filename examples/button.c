@@ -3,6 +3,8 @@
    through resistors). The program waits for the button, then lights the
    LED on RB0 and counts 1 to 5 in binary on RB4..RB7, one step about every
    10 ms at 4 MHz, and stops with the LEDs showing 5.
+   On the 16F628A, declare CMCON too and set CMCON = 7 first: its
+   comparators hold RA0..RA3 at 0 until they are turned off.
    In the simulator, zarvo-run presses the button at cycle 2000:
    args: -i RA0=1@2000
    expect: steps = 6
