@@ -10,7 +10,7 @@
 #include <optional>
 #include <sstream>
 
-namespace zarvo::pins {
+namespace zarvo::tools::pins {
 
 std::string pinname(int pin) {
     if (pin < 0 || pin >= pincount) return "?";
@@ -57,22 +57,22 @@ constexpr long maxcycle = 1000000000000L;
 
 }  // namespace
 
-bool parsedrive(const std::string& spec, Drive& drive, std::string& error) {
-    size_t eq = spec.find('='), at = spec.find('@');
+bool parsedrive(const std::string& arg, Drive& drive, std::string& error) {
+    size_t eq = arg.find('='), at = arg.find('@');
     if (eq == std::string::npos || at == std::string::npos || at < eq ||
-        spec.find('=', eq + 1) != std::string::npos || spec.find('@', at + 1) != std::string::npos) {
-        error = "bad pin drive '" + spec + "' (use PIN=LEVEL@CYCLE, e.g. RA0=1@2000)";
+        arg.find('=', eq + 1) != std::string::npos || arg.find('@', at + 1) != std::string::npos) {
+        error = "bad pin drive '" + arg + "' (use PIN=LEVEL@CYCLE, e.g. RA0=1@2000)";
         return false;
     }
-    std::string name = spec.substr(0, eq), level = spec.substr(eq + 1, at - eq - 1),
-                cycle = spec.substr(at + 1);
+    std::string name = arg.substr(0, eq), level = arg.substr(eq + 1, at - eq - 1),
+                cycle = arg.substr(at + 1);
     int pin = pinbyname(name);
     if (pin < 0) {
-        error = "bad pin '" + name + "' in '" + spec + "' (use RA0-RA4 or RB0-RB7)";
+        error = "bad pin '" + name + "' in '" + arg + "' (use RA0-RA4 or RB0-RB7)";
         return false;
     }
     if (level != "0" && level != "1") {
-        error = "bad level '" + level + "' in '" + spec + "' (use 0 or 1)";
+        error = "bad level '" + level + "' in '" + arg + "' (use 0 or 1)";
         return false;
     }
     bool digits = !cycle.empty() && cycle.size() <= 13 &&
@@ -80,7 +80,7 @@ bool parsedrive(const std::string& spec, Drive& drive, std::string& error) {
                               [](char c) { return c >= '0' && c <= '9'; });
     long n = digits ? std::strtol(cycle.c_str(), nullptr, 10) : -1;
     if (!digits || n > maxcycle) {
-        error = "bad cycle '" + cycle + "' in '" + spec + "' (use a count of cycles, 0 to " +
+        error = "bad cycle '" + cycle + "' in '" + arg + "' (use a count of cycles, 0 to " +
                 std::to_string(maxcycle) + ")";
         return false;
     }
@@ -462,4 +462,4 @@ std::string svg(const std::vector<Change>& changes, long endcycle, const std::st
     return s;
 }
 
-}  // namespace zarvo::pins
+}  // namespace zarvo::tools::pins

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace zarvo::pins {
+namespace zarvo::tools::pins {
 
 // Pins by index: 0..4 are RA0..RA4, 5..12 are RB0..RB7.
 constexpr int pincount = 13;
@@ -53,7 +53,7 @@ struct Change {
 
 // Parses "RA0=1@2000" (pin names in either case; level 0 or 1; cycle a
 // decimal count). On failure returns false and says why in `error`.
-bool parsedrive(const std::string& spec, Drive& drive, std::string& error);
+bool parsedrive(const std::string& arg, Drive& drive, std::string& error);
 
 // Checks a whole set of drives: one pin may not be driven twice at the
 // same cycle. Returns false with the reason in `error`.
@@ -115,4 +115,4 @@ std::vector<Stretch> lane(const std::vector<Change>& changes, int pin, long endc
 // the record, its name on the left, cycles on a ticked axis below.
 std::string svg(const std::vector<Change>& changes, long endcycle, const std::string& title);
 
-}  // namespace zarvo::pins
+}  // namespace zarvo::tools::pins

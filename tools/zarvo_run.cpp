@@ -1,7 +1,9 @@
 // zarvo-run: compiles a C file (or takes a .s file), assembles it with the
 // run-time library and runs it in gpsim in batch mode. Prints how the run
 // stopped, the cycle count, main's result, the stack balance and every
-// global with its value(s).
+// global with its value(s). With -i, -w, -g or -P it also records every
+// change of the PORTA and PORTB pins (tools/pins.h) and prints, writes or
+// draws that record.
 //
 // Exit status: 0 the program halted with the stack balanced; 1 it stopped
 // any other way; 2 it could not be built; 3 a tool is missing.
@@ -13,9 +15,12 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "dialect.h"
+#include "pins.h"
 #include "toolchain.h"
 #include "translate.h"
 
@@ -39,14 +44,25 @@ struct RunOptions {
     long seconds = 10;
     std::string rtdir, zarvo, file;
     bool keep = false;
+    // Pins: the drives of -i, the files of -w and -g, -P for the listing.
+    std::vector<pins::Drive> drives;
+    std::string vcdfile, svgfile;
+    bool listpins = false;
+    bool recordpins() const {
+        return !drives.empty() || !vcdfile.empty() || !svgfile.empty() || listpins;
+    }
     long long deadline = 0;  // of the whole run: compile, assemble, simulate
     int left() const { return static_cast<int>(std::max(1LL, deadline - nowms())); }
 };
 
+// Changes listed after a run with -i but without -P.
+constexpr int pinlines = 40;
+
 void usage(FILE* f) {
     std::fprintf(f,
                  "usage: zarvo-run [-p %s] [-u] [-n cycles] [-t seconds] [-k] [-L dir]\n"
-                 "                 [-z zarvo] [--config LIST] [--] file.c|file.s\n"
+                 "                 [-z zarvo] [--config LIST] [-i PIN=LEVEL@CYCLE]... [-P]\n"
+                 "                 [-w file.vcd] [-g file.svg] [--] file.c|file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -u  unchecked build (default: checked, software-stack overflow is trapped\n"
                  "      and a program with recursion stops when a function is entered at\n"
@@ -59,9 +75,16 @@ void usage(FILE* f) {
                  "  -z  the compiler to use (default: zarvo beside zarvo-run, then PATH)\n"
                  "  --config  the configuration word, as for zarvo-as:\n"
                  "            osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off (default osc=xt,wdt=off,pwrt=on)\n"
+                 "            (with the watchdog on, the program's own long loops must clear it)\n"
+                 "  -i  drive an input pin (RA0-RA4, RB0-RB7) to LEVEL 0 or 1 from CYCLE on;\n"
+                 "      repeatable; before its first drive the pin is held at the other level\n"
+                 "  -P  list every change of the PORTA and PORTB pins with its cycle (with -i\n"
+                 "      the first %d changes are listed anyway)\n"
+                 "  -w  write the pin changes as a VCD file for a waveform viewer\n"
+                 "  -g  draw the pins that changed as an SVG timing diagram\n"
                  "  -h, --help     this text\n"
                  "  --version      the version\n",
-                 targetnames().c_str());
+                 targetnames().c_str(), pinlines);
 }
 
 enum class Parse { run, usage, help, version };
@@ -93,15 +116,54 @@ Parse parseargs(int argc, char** argv, RunOptions& o) {
                 return Parse::usage;
             }
         }
+        else if (a == "-i" && hasvalue) {
+            pins::Drive d;
+            std::string err;
+            if (!pins::parsedrive(argv[++i], d, err)) {
+                std::fprintf(stderr, "zarvo-run: -i: %s\n", err.c_str());
+                return Parse::usage;
+            }
+            o.drives.push_back(d);
+        } else if (a == "-w" && hasvalue) o.vcdfile = argv[++i];
+        else if (a == "-g" && hasvalue) o.svgfile = argv[++i];
+        else if (a == "-P") o.listpins = true;
         else if (a == "-u") o.as.checked = false;
         else if (a == "-k") o.keep = true;
         else return Parse::usage;
+    }
+    std::string err;
+    if (!pins::checkdrives(o.drives, err)) {
+        std::fprintf(stderr, "zarvo-run: -i: %s\n", err.c_str());
+        return Parse::usage;
     }
     return o.file.empty() ? Parse::usage : Parse::run;
 }
 
 bool endswith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// An output file of -w or -g: named FILE.ext, not the input, in a folder
+// we may write in. Checked before the run so that a long run is not lost.
+bool outputok(const char* option, const std::string& path, const std::string& ext,
+              const std::string& input) {
+    std::string why, dir = dirof(path);
+    if (dir.empty()) dir = "/";
+    struct stat s;
+    if (!endswith(path, ext) || basenameof(path).size() <= ext.size())
+        why = "not a file name ending in " + ext;
+    else if (path == input || samefile(path, input)) why = "that is the input file";
+    else if (stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) why = "that is a folder";
+    else {
+        int err = 0;
+        if (stat(dir.c_str(), &s) != 0) err = errno;
+        else if (!S_ISDIR(s.st_mode)) err = ENOTDIR;
+        else if (access(dir.c_str(), W_OK | X_OK) != 0) err = errno;
+        if (err) why = "cannot write in " + dir + ": " + std::strerror(err);
+    }
+    if (why.empty()) return true;
+    std::fprintf(stderr, "zarvo-run: %s %s: %s\n", option, path.c_str(), why.c_str());
+    return false;
 }
 
 enum class Compiled { ok, failed, timedout };
@@ -164,7 +226,8 @@ std::string hexnum(long v) {
 // The gpsim command file: numeric addresses only (an unknown name would
 // make gpsim discard the rest of the file). `break c N` stops once cycle N
 // has run, after N + 1 cycles, so the limit N is set as N - 1.
-std::string commands(const std::map<std::string, long>& sym, const Translation& tr, long cycles) {
+std::string commands(const std::map<std::string, long>& sym, const Translation& tr, long cycles,
+                     const std::string& pinsetup, const std::string& pinfinish) {
     std::string s;
     // The data EEPROM starts blank (0xFF) as on a new chip; gpsim clears it.
     long eebytes = sym.count("__t_ee_bytes") ? sym.at("__t_ee_bytes") : 0;
@@ -174,7 +237,8 @@ std::string commands(const std::map<std::string, long>& sym, const Translation& 
     bool cfault = sym.count("__rt_cfault") && sym.count("__rt_t0");
     if (cfault) s += "break e " + hexnum(sym.at("__rt_cfault")) + "\n";
     s += "break c " + std::to_string(cycles - 1) + "\n";
-    s += "run\necho @@STOP\npc\ncycles\necho @@RAM\n";
+    s += pinsetup + "run\n" + pinfinish;
+    s += "echo @@STOP\npc\ncycles\necho @@RAM\n";
     s += "ramData[" + hexnum(sym.at(primary)) + "]\n";
     s += "ramData[" + hexnum(sym.at(stackptr)) + "]\n";
     if (cfault) s += "ramData[" + hexnum(sym.at("__rt_t0")) + "]\n";
@@ -213,7 +277,8 @@ void parselog(const std::string& log, Stop& st) {
 }
 
 bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
-              const Translation& tr, Stop& st, std::map<std::string, long>& sym) {
+              const Translation& tr, Stop& st, std::map<std::string, long>& sym,
+              std::vector<pins::Change>& changes) {
     std::string gpsim = findonpath("gpsim");
     sym = listingsymbols(work.file(name + ".lst"));
     std::vector<std::string> need = {"__rt_halt", "__rt_fault", primary, stackptr,
@@ -227,7 +292,13 @@ bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
             return false;
         }
     std::string stc = work.file("run.stc"), log = work.file("run.log");
-    if (!writefile(stc, commands(sym, tr, o.cycles))) {
+    // The port writes are logged only when the record is wanted: logging
+    // slows gpsim down on a program that writes the ports often.
+    pins::PortRegs regs = pins::portregs(sym);
+    std::string pinlog = work.file("pins.log");
+    std::string setup = o.recordpins() ? pins::gpsimsetup(o.drives, regs, pinlog) : "";
+    std::string finish = o.recordpins() ? pins::gpsimfinish() : "";
+    if (!writefile(stc, commands(sym, tr, o.cycles, setup, finish))) {
         std::fprintf(stderr, "zarvo-run: cannot write in %s\n", work.path().c_str());
         return false;
     }
@@ -241,6 +312,11 @@ bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
     std::string text;
     readfile(log, text);
     parselog(text, st);
+    if (o.recordpins()) {
+        std::string pintext;
+        readfile(pinlog, pintext);
+        changes = pins::record(pins::parselog(pintext, regs), o.drives, regs);
+    }
     auto at = [&](const char* s) { return sym.count(s) && st.pc == sym[s]; };
     if (timedout) {
         st.how = "timeout (wall clock)";
@@ -293,6 +369,47 @@ void report(const Stop& st, const Translation& tr, std::map<std::string, long>& 
         if (v != 0xFF) std::printf("eeprom[%ld] = %d\n", addr, v);
 }
 
+// The pin record after the globals: all of it with -P; with -i alone (the
+// user wants to see the reaction) its first changes.
+void reportpins(const std::vector<pins::Change>& changes, const RunOptions& o) {
+    if (!o.listpins && o.drives.empty()) return;
+    if (changes.empty()) {
+        std::printf("pins: no change\n");
+        return;
+    }
+    std::printf("pins:\n");
+    size_t shown = o.listpins ? changes.size() : std::min<size_t>(changes.size(), pinlines);
+    std::vector<pins::Change> head(changes.begin(), changes.begin() + static_cast<long>(shown));
+    std::fputs(pins::listing(head).c_str(), stdout);
+    if (shown < changes.size())
+        std::printf("  ... %zu more changes (-P lists them all)\n", changes.size() - shown);
+}
+
+// -w and -g: written in the work folder, then renamed into place.
+bool writepins(const std::vector<pins::Change>& changes, const Stop& st, const RunOptions& o,
+               const WorkDir& work) {
+    // After a wall-clock stop the cycle count is unknown: the record ends
+    // at its last change.
+    long end = st.cycles >= 0 ? st.cycles : changes.empty() ? 0 : changes.back().cycle;
+    bool ok = true;
+    if (!o.vcdfile.empty()) {
+        std::string tmp = work.file("pins.vcd");
+        ok = writefile(tmp, pins::vcd(changes, end, "p" + o.as.target)) &&
+             install({{tmp, o.vcdfile}}, "zarvo-run") && ok;
+    }
+    if (!o.svgfile.empty()) {
+        std::string title = basenameof(o.file) + " on the " + o.as.target, given;
+        for (const auto& d : o.drives)
+            given += " -i " + pins::pinname(d.pin) + "=" + static_cast<char>(d.level) + "@" +
+                     std::to_string(d.cycle);
+        if (!given.empty()) title += " (" + given.substr(1) + ")";
+        std::string tmp = work.file("pins.svg");
+        ok = writefile(tmp, pins::svg(changes, end, title)) &&
+             install({{tmp, o.svgfile}}, "zarvo-run") && ok;
+    }
+    return ok;
+}
+
 int run(int argc, char** argv) {
     RunOptions o;
     switch (parseargs(argc, argv, o)) {
@@ -302,6 +419,9 @@ int run(int argc, char** argv) {
     case Parse::run: break;
     }
     o.deadline = nowms() + o.seconds * 1000;
+    if ((!o.vcdfile.empty() && !outputok("-w", o.vcdfile, ".vcd", o.file)) ||
+        (!o.svgfile.empty() && !outputok("-g", o.svgfile, ".svg", o.file)))
+        return exit_nobuild;
     if (!findtarget(o.as.target)) {
         std::fprintf(stderr, "zarvo-run: unknown target '%s' (use %s)\n", o.as.target.c_str(),
                      targetnames().c_str());
@@ -359,8 +479,11 @@ int run(int argc, char** argv) {
     }
     Stop st;
     std::map<std::string, long> sym;
-    if (!simulate(o, work, name, tr, st, sym)) return exit_nobuild;
+    std::vector<pins::Change> changes;
+    if (!simulate(o, work, name, tr, st, sym, changes)) return exit_nobuild;
     report(st, tr, sym, o);
+    reportpins(changes, o);
+    if (!writepins(changes, st, o, work)) return exit_stopped;
     auto sp = st.ram.find(sym[stackptr]);
     bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
     return st.how == "halt" && balanced ? exit_halted : exit_stopped;

@@ -12,7 +12,7 @@
 
 #include "pins.h"
 
-using namespace zarvo::pins;
+using namespace zarvo::tools::pins;
 
 namespace {
 
@@ -36,7 +36,7 @@ size_t count(const std::string& s, const std::string& what) {
 
 TEST(Drive, GoodSpecs) {
     struct Case {
-        const char* spec;
+        const char* arg;
         Drive want;
     } cases[] = {
         {"RA0=1@2000", {RA0, H, 2000}},
@@ -48,14 +48,14 @@ TEST(Drive, GoodSpecs) {
     for (const auto& c : cases) {
         Drive d;
         std::string err;
-        EXPECT_TRUE(parsedrive(c.spec, d, err)) << c.spec << ": " << err;
-        EXPECT_EQ(d, c.want) << c.spec;
+        EXPECT_TRUE(parsedrive(c.arg, d, err)) << c.arg << ": " << err;
+        EXPECT_EQ(d, c.want) << c.arg;
     }
 }
 
 TEST(Drive, BadSpecs) {
     struct Case {
-        const char* spec;
+        const char* arg;
         const char* error;
     } cases[] = {
         {"RA5=1@10", "bad pin 'RA5' in 'RA5=1@10' (use RA0-RA4 or RB0-RB7)"},
@@ -86,9 +86,9 @@ TEST(Drive, BadSpecs) {
     for (const auto& c : cases) {
         Drive d{RB3, H, 99};
         std::string err;
-        EXPECT_FALSE(parsedrive(c.spec, d, err)) << c.spec;
-        EXPECT_EQ(err.rfind(c.error, 0), 0u) << c.spec << " gave: " << err;
-        EXPECT_EQ(d, (Drive{RB3, H, 99})) << c.spec << " changed the drive";
+        EXPECT_FALSE(parsedrive(c.arg, d, err)) << c.arg;
+        EXPECT_EQ(err.rfind(c.error, 0), 0u) << c.arg << " gave: " << err;
+        EXPECT_EQ(d, (Drive{RB3, H, 99})) << c.arg << " changed the drive";
     }
 }
 
@@ -344,6 +344,8 @@ const char* follow =
     "\tend\n";
 
 TEST(InGpsim, DrivenInputReachesAnOutput) {
+    const char* skip = std::getenv("ZARVO_SKIP_RUN");
+    if (skip && std::string(skip) == "1") GTEST_SKIP() << "ZARVO_SKIP_RUN=1";
     for (const char* target : {"16c84", "16f84", "16f628a"}) {
         char dir[] = "/tmp/pins-test.XXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
@@ -354,10 +356,10 @@ TEST(InGpsim, DrivenInputReachesAnOutput) {
         ASSERT_EQ(std::system(("cd " + d + " && gpasm -q follow.asm >gpasm.out 2>&1").c_str()), 0)
             << target << ": gpasm failed: " << readall(d + "/gpasm.out");
         std::vector<Drive> drives;
-        for (const char* spec : {"RA0=1@106", "RA0=0@200"}) {
+        for (const char* arg : {"RA0=1@106", "RA0=0@200"}) {
             Drive dr;
             std::string err;
-            ASSERT_TRUE(parsedrive(spec, dr, err)) << err;
+            ASSERT_TRUE(parsedrive(arg, dr, err)) << err;
             drives.push_back(dr);
         }
         PortRegs regs = portregs({});

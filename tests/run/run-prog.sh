@@ -7,6 +7,8 @@
 # The program states what it expects in comment lines:
 #   expect: NAME = V1 V2 ...   a line zarvo-run must print (globals, result, ...)
 #   target: 16f84              the target, when the 16c84 is too small
+#   args: -i RA0=1@2000        more zarvo-run options (words split at blanks;
+#                              every args: line adds its own)
 #   message: TEXT              text that must appear in the tools' messages
 # Unless an expect line names another stop ("stop: fault ..."), the run
 # must stop at the halt ("stop: halt") with the stack balanced.
@@ -39,13 +41,14 @@ directive() {  # the text after "$1:" on lines that start with it (after comment
   sed -n "s/^[[:space:]/*;]*$1:[[:space:]]*\\(.*\\)/\\1/p" "$prog" | sed 's/[[:space:]]*\*\/.*$//; s/[[:space:]]*$//'
 }
 target=$(directive target | head -1)
+read -r -a args <<<"$(directive args | tr '\n' ' ')"
 expect=$(directive expect)
 if ! grep -q '^stop:' <<<"$expect"; then
   expect=$'stop: halt\n'"$expect"
   grep -q '^stack:' <<<"$expect" || expect=$'stack: balanced\n'"$expect"
 fi
 cd "$work" || exit 2
-"$run" ${target:+-p "$target"} "$(basename "$prog")" >out.txt 2>err.txt
+"$run" ${target:+-p "$target"} "${args[@]}" "$(basename "$prog")" >out.txt 2>err.txt
 rc=$?
 fail=0
 while IFS= read -r want; do

@@ -7,6 +7,10 @@ cp "$ROOT/tests/run/progs/romover.s" romover.s
 cp "$ROOT/tests/run/progs/ramover.c" ramover.c
 "$BIN/zarvo" ramover.c >/dev/null
 printf 'char g;\nmain()\n{\n#asm\nend\n#endasm\n}\n' >early.c
+# Inputs with the names of the pin outputs, and folders where they would go.
+cp good.s pin.vcd
+cp good.s pin.svg
+mkdir dir.vcd dir.svg
 # case | command | status | text on stdout (-) or stderr (2>), "" for none | lines on stderr (or any)
 cases=(
   "help|zarvo-as --help|0|-usage: zarvo-as|any"
@@ -35,6 +39,32 @@ cases=(
   "-z missing|zarvo-run -z /no/zarvo good.c|2|2>-z /no/zarvo: no such program|1"
   "compile errors shown|zarvo-run ramover.c|2|-stop: does not assemble|any"
   "early end|zarvo-run -u early.c|2|-stop: does not|any"
+  "help -i|zarvo-run --help|0|-drive an input pin (RA0-RA4, RB0-RB7) to LEVEL 0 or 1 from CYCLE on;|any"
+  "help -w|zarvo-run --help|0|-  -w  write the pin changes as a VCD file|any"
+  "help -g|zarvo-run --help|0|-  -g  draw the pins that changed as an SVG timing diagram|any"
+  "-i bad pin|zarvo-run -i RA5=1@10 good.c|2|2>zarvo-run: -i: bad pin 'RA5' in 'RA5=1@10' (use RA0-RA4 or RB0-RB7)|any"
+  "-i port C|zarvo-run -i RC0=1@10 good.c|2|2>zarvo-run: -i: bad pin 'RC0' in 'RC0=1@10'|any"
+  "-i bad level|zarvo-run -i RB0=2@10 good.c|2|2>zarvo-run: -i: bad level '2' in 'RB0=2@10' (use 0 or 1)|any"
+  "-i level word|zarvo-run -i RB0=high@10 good.c|2|2>zarvo-run: -i: bad level 'high'|any"
+  "-i bad cycle|zarvo-run -i RA0=1@1e3 good.c|2|2>zarvo-run: -i: bad cycle '1e3' in 'RA0=1@1e3' (use a count of cycles, 0 to 1000000000000)|any"
+  "-i negative cycle|zarvo-run -i RA0=1@-5 good.c|2|2>zarvo-run: -i: bad cycle '-5'|any"
+  "-i cycle too large|zarvo-run -i RA0=1@1000000000001 good.c|2|2>zarvo-run: -i: bad cycle '1000000000001'|any"
+  "-i no cycle|zarvo-run -i RA0=1 good.c|2|2>zarvo-run: -i: bad pin drive 'RA0=1' (use PIN=LEVEL@CYCLE, e.g. RA0=1@2000)|any"
+  "-i empty|zarvo-run -i '' good.c|2|2>zarvo-run: -i: bad pin drive ''|any"
+  "-i twice at a cycle|zarvo-run -i RA0=1@50 -i rb1=0@50 -i ra0=0@50 good.c|2|2>zarvo-run: -i: RA0 is driven twice at cycle 50|any"
+  "-i without value|zarvo-run good.c -i|2|2>usage: zarvo-run|any"
+  "-w without value|zarvo-run good.c -w|2|2>usage: zarvo-run|any"
+  "-w not .vcd|zarvo-run -w good.txt good.c|2|2>zarvo-run: -w good.txt: not a file name ending in .vcd|1"
+  "-w the source|zarvo-run -w good.c good.c|2|2>zarvo-run: -w good.c: not a file name ending in .vcd|1"
+  "-w only .vcd|zarvo-run -w .vcd good.c|2|2>zarvo-run: -w .vcd: not a file name ending in .vcd|1"
+  "-g not .svg|zarvo-run -g pin.vcd good.c|2|2>zarvo-run: -g pin.vcd: not a file name ending in .svg|1"
+  "-w the input|zarvo-run -w pin.vcd pin.vcd|2|2>zarvo-run: -w pin.vcd: that is the input file|1"
+  "-w the input by another path|zarvo-run -w ../d/pin.vcd pin.vcd|2|2>zarvo-run: -w ../d/pin.vcd: that is the input file|1"
+  "-g the input|zarvo-run -g ./pin.svg pin.svg|2|2>zarvo-run: -g ./pin.svg: that is the input file|1"
+  "-w a folder|zarvo-run -w dir.vcd good.c|2|2>zarvo-run: -w dir.vcd: that is a folder|1"
+  "-g a folder|zarvo-run -g dir.svg good.c|2|2>zarvo-run: -g dir.svg: that is a folder|1"
+  "-w no such folder|zarvo-run -w /no/such/p.vcd good.c|2|2>zarvo-run: -w /no/such/p.vcd: cannot write in /no/such: No such file or directory|1"
+  "-g under a file|zarvo-run -g good.c/p.svg good.c|2|2>zarvo-run: -g good.c/p.svg: cannot write in good.c: Not a directory|1"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r what cmd status text lines <<<"$c"
@@ -48,6 +78,11 @@ for c in "${cases[@]}"; do
   n=$(grep -c . err.txt)
   [ "$lines" = any ] || [ "$n" -eq "$lines" ] || bad "$what: $n lines on stderr, expected $lines: $(head -5 err.txt)"
 done
+# The refused pin outputs left the inputs as they were and wrote nothing.
+cmp -s good.s pin.vcd || bad "-w pin.vcd pin.vcd changed its input"
+cmp -s good.s pin.svg || bad "-g pin.svg pin.svg changed its input"
+[ -z "$(find dir.vcd dir.svg -mindepth 1)" ] || bad "something was written into dir.vcd or dir.svg"
+ls | grep -q 'p\.\(vcd\|svg\)' && bad "a refused pin output was written: $(ls)"
 # zarvo's own messages when it fails.
 printf 'main()\n{\n\tx = ;\n}\n' >cerror.c
 "$BIN/zarvo-run" cerror.c >out.txt 2>err.txt
