@@ -2,6 +2,7 @@
 // two-operand levels, the prefix and postfix operators, subscripts and
 // calls, and the nesting guard that bounds their recursion.
 #include <span>
+#include <utility>
 
 #include "zarvo.h"
 
@@ -146,38 +147,53 @@ constexpr Level shiftlevel{shiftops, heir8, true};
 constexpr Level addlevel{addops, heir9, false};
 constexpr Level mullevel{mulops, heir10, false};
 
-constexpr int textlen(const char* s) {
+// An operator's text or its set of characters that must not follow, as a
+// value made at compile time (only constexpr objects and template
+// arguments are made of it): the tests below unroll over its characters,
+// each compared with a constant.
+struct OpChars {
+    char c[4]{};
     int n = 0;
-    while (s[n]) ++n;
-    return n;
+    constexpr OpChars(const char* s) {
+        for (; s[n]; ++n) c[n] = s[n];   // more than four do not compile
+    }
+};
+
+// The raw bytes at p are those of t.
+template <OpChars t, size_t... k>
+[[gnu::always_inline]] inline bool rawis(const char* p, std::index_sequence<k...>) {
+    return ((p[k] == t.c[k]) && ...);
 }
 
-constexpr bool among(int c, const char* set) {
-    for (; *set; ++set)
-        if (c == *set) return true;
-    return false;
+// c is one of the characters of set.
+template <OpChars set, size_t... k>
+[[gnu::always_inline]] inline bool among(int c, std::index_sequence<k...>) {
+    return ((c == set.c[k]) || ...);
 }
 
-// Does op stand at the current position (after blanks)? `first` is set for
-// the test that decides whether the level has an operator at all.
-[[gnu::always_inline]] inline bool fits(const BinOp& op, bool first) {
+template <OpChars set>
+[[gnu::always_inline]] inline bool among(int c) {
+    return among<set>(c, std::make_index_sequence<set.n>{});
+}
+
+// Does the operator i of the level stand at the current position (after
+// blanks)? `first` is set for the test that decides whether the level has
+// an operator at all.
+template <const Level& lv, size_t i, bool first>
+[[gnu::always_inline]] inline bool fits() {
+    constexpr const BinOp& op = lv.ops[i];
+    constexpr OpChars text{op.text};
+    constexpr OpChars notnext{op.notnext};
     const char* p = line.data() + lptr;
-    switch (op.fit) {
-    case fit_exact: {
-        const int n = textlen(op.text);
-        for (int k = 0; k < n; ++k)
-            if (p[k] != op.text[k]) return false;
-        return !among(p[n], op.notnext);
+    if constexpr (op.fit == fit_exact) {
+        return rawis<text>(p, std::make_index_sequence<text.n>{}) && !among<notnext>(p[text.n]);
+    } else if constexpr (op.fit == fit_relchar) {
+        return ch() == text.c[0] && !(p[0] == text.c[0] && among<notnext>(p[1]));
+    } else if constexpr (op.fit == fit_lead && !first) {
+        return p[0] == text.c[0];
+    } else {
+        return ch() == text.c[0] && !among<notnext>(nch());
     }
-    case fit_relchar:
-        return ch() == op.text[0] && !(p[0] == op.text[0] && among(p[1], op.notnext));
-    case fit_lead:
-        if (!first) return p[0] == op.text[0];
-        [[fallthrough]];
-    case fit_char:
-        return ch() == op.text[0] && !among(nch(), op.notnext);
-    }
-    return false;
 }
 
 // Whether an operator of the level stands here, as the test for a first
@@ -187,13 +203,17 @@ template <const Level& lv, size_t i = 0>
     if constexpr (i == lv.ops.size()) {
         return false;
     } else {
-        constexpr const BinOp& op = lv.ops[i];
-        return fits(op, true) || anyop<lv, i + 1>();
+        return fits<lv, i, true>() || anyop<lv, i + 1>();
     }
 }
 
-// Characters an operator takes from the line when found.
-constexpr int oplen(const BinOp& op) { return op.fit == fit_exact ? textlen(op.text) : 1; }
+// Characters the operator i of the level takes from the line when found.
+template <const Level& lv, size_t i>
+constexpr int oplen() {
+    constexpr const BinOp& op = lv.ops[i];
+    constexpr OpChars text{op.text};
+    return op.fit == fit_exact ? text.n : 1;
+}
 
 // Writes the operation of op on the pushed left value and the right value
 // in _primary. A compound assignment takes the same operations, but only
@@ -233,8 +253,8 @@ template <const Level& lv, size_t i = 0>
         return false;
     } else {
         constexpr const BinOp& op = lv.ops[i];
-        if (!fits(op, false)) return binstep<lv, i + 1>(lval, lval2);
-        lptr += oplen(op);
+        if (!fits<lv, i, false>()) return binstep<lv, i + 1>(lval, lval2);
+        lptr += oplen<lv, i>();
         if (lv.blanksafter) blanks();
         gpush();
         operand(lv.next, lval2);
@@ -243,19 +263,28 @@ template <const Level& lv, size_t i = 0>
     }
 }
 
-// The one loop of the two-operand levels: left to right, so that a chain
-// groups to the left.
+// The one loop of the two-operand levels, entered on the first operator:
+// left to right, so that a chain groups to the left. Kept out of line so
+// that the way through a level without an operator stays short.
 template <const Level& lv>
-int binlevel(LValue* lval) {
-    int k = lv.next(lval);
-    blanks();
-    if (!anyop<lv>()) return k;
+[[gnu::noinline]] int binloop(LValue* lval, int k) {
     LValue lval2{};
     if (k) rvalue(lval);
     for (;;) {
         blanks();
         if (!binstep<lv>(lval, &lval2)) return 0;
     }
+}
+
+// A two-operand level: the left operand, then the loop if an operator of
+// the level follows it. Most operands pass a level without one, so this
+// part is inlined into the level's routine and is only a call and a test.
+template <const Level& lv>
+[[gnu::always_inline]] inline int binlevel(LValue* lval) {
+    int k = lv.next(lval);
+    blanks();
+    if (!anyop<lv>()) return k;
+    return binloop<lv>(lval, k);
 }
 
 // The level `level`, one nesting level deeper: what every expression
@@ -460,15 +489,13 @@ int heir1a(LValue* lval) {
 
 namespace {
 
-// The one loop of || and &&: each right operand is skipped by a jump when
-// the value so far decides (ft 1: on true, for ||), and the value ends as 0
-// or 1. `c` is the operator's character, written twice.
+// The one loop of || and &&, entered on the first operator: each right
+// operand is skipped by a jump when the value so far decides (ft 1: on
+// true, for ||), and the value ends as 0 or 1. `c` is the operator's
+// character, written twice. Out of line as binloop is.
 template <char c, int (*next)(LValue*), int ft>
-int logical(LValue* lval) {
+[[gnu::noinline]] int logicalloop(LValue* lval, int k) {
     static constexpr char text[3] = {c, c, 0};
-    int k = next(lval);
-    blanks();
-    if (!at2(c, c)) return k;
     LValue lval2{};
     if (k) rvalue(lval);
     while (match(text)) {
@@ -479,6 +506,16 @@ int logical(LValue* lval) {
         gbool();
     }
     return 0;
+}
+
+// The level of || or &&: the left operand, then the loop if the operator
+// follows it; inlined into the level's routine as binlevel is.
+template <char c, int (*next)(LValue*), int ft>
+[[gnu::always_inline]] inline int logical(LValue* lval) {
+    int k = next(lval);
+    blanks();
+    if (!at2(c, c)) return k;
+    return logicalloop<c, next, ft>(lval, k);
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ namespace zarvo {
 
 // The current and the next character, without the high bit; gch takes the
 // current one. At the end of the line all three give 0.
-inline int ch() { return line[lptr] & 127; }
+[[gnu::always_inline]] inline int ch() { return line[lptr] & 127; }
 
-inline int nch() {
+[[gnu::always_inline]] inline int nch() {
     if (ch() == 0) return 0;
     return line[lptr + 1] & 127;
 }
 
-inline int gch() {
+[[gnu::always_inline]] inline int gch() {
     if (ch() == 0) return 0;
     return line[lptr++] & 127;
 }
