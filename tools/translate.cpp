@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "dialect.h"
+#include "pic.h"
 
 namespace zarvo::tools {
 
@@ -79,11 +80,11 @@ struct Call {
     int line;
 };
 
-// One output line, or a few: `counted` replaces `text` when the program
-// counts its call depth at run time (decided after the last line).
-struct OutLine {
-    std::string text;
-    std::string counted;
+// Lines that differ when the program counts its call depth at run time
+// (decided after the last line): they go in before the record `at`.
+struct Hook {
+    size_t at;
+    std::string plain, counted;
     int src;
 };
 
@@ -104,7 +105,8 @@ struct State {
     bool summary = false;     // a summary line was seen
     int skipfrom = 0;         // line of a native skip whose next word is still to come
     int words = 0;            // instruction lines written so far
-    std::vector<OutLine> lines;
+    std::vector<Ins> code;    // the output, as records (tools/pic.h)
+    std::vector<Hook> hooks;
     std::string func;         // function whose body is being read
     std::unordered_map<std::string, std::vector<Call>> calls;
     std::unordered_map<std::string, int> funcline;
@@ -122,9 +124,10 @@ void warning(State& st, const std::string& msg) {
     ++st.out->warnings;
 }
 
-// Writes one gpasm line, tagged with the dialect line it came from.
-void emit(State& st, const std::string& s) {
-    st.lines.push_back({s, s, st.line});
+// Writes one gpasm line, tagged with the dialect line it came from, as a
+// record; `native` keeps an inline-assembler line as written.
+void emit(State& st, const std::string& s, bool native = false) {
+    st.code.push_back(parseline(s, st.line, native));
     if (!s.empty() && s[0] == '\t') ++st.words;
 }
 
@@ -132,7 +135,7 @@ void emit(State& st, const std::string& s) {
 // or hold several lines. Both variants take the same words where a skip
 // can reach them.
 void hook(State& st, const std::string& plain, const std::string& counted) {
-    st.lines.push_back({plain, counted, st.line});
+    st.hooks.push_back({st.code.size(), plain, counted, st.line});
 }
 
 std::string hex(int v) {
@@ -514,7 +517,7 @@ void instruction(State& st, const std::string& text) {
         ++st.words;
         return hook(st, "\treturn", "\tgoto\t__rt_leave");
     }
-    if (inlist(mnem, picops)) return emit(st, "\t" + trim(text));
+    if (inlist(mnem, picops)) return emit(st, "\t" + trim(text), true);
     error(st, "unknown instruction '" + mnem + "'");
 }
 
@@ -731,6 +734,28 @@ std::vector<std::string> splitlines(const std::string& text) {
     return lines;
 }
 
+// The records with the hooks' lines put in, in the variant of the build.
+std::vector<Ins> resolvehooks(const State& st, bool counted) {
+    std::vector<Ins> code;
+    code.reserve(st.code.size() + st.hooks.size());
+    size_t h = 0;
+    for (size_t i = 0; i <= st.code.size(); ++i) {
+        for (; h < st.hooks.size() && st.hooks[h].at == i; ++h) {
+            const std::string& t = counted ? st.hooks[h].counted : st.hooks[h].plain;
+            size_t start = 0;
+            while (start < t.size()) {
+                size_t nl = t.find('\n', start);
+                code.push_back(parseline(t.substr(start, nl == std::string::npos ? nl : nl - start),
+                                         st.hooks[h].src));
+                if (nl == std::string::npos) break;
+                start = nl + 1;
+            }
+        }
+        if (i < st.code.size()) code.push_back(st.code[i]);
+    }
+    return code;
+}
+
 }  // namespace
 
 const AsTarget* findtarget(const std::string& name) {
@@ -815,18 +840,17 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
                         std::to_string(reachslots) + " are reachable");
     }
     bool counted = depthcheck(st) && opt.checked;
-    for (const OutLine& l : st.lines) {
-        const std::string& t = counted ? l.counted : l.text;
-        size_t start = 0;
-        while (start < t.size()) {
-            size_t nl = t.find('\n', start);
-            out.text.append(t, start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (l.src > 0) out.text += "\t; " + std::to_string(l.src);
-            out.text += '\n';
-            out.srcline.push_back(l.src);
-            if (nl == std::string::npos) break;
-            start = nl + 1;
-        }
+    std::vector<Ins> code = resolvehooks(st, counted);
+    if (opt.optimize > 0 && out.errors == 0) {
+        OptOptions oo;
+        oo.level = opt.optimize;
+        optimize(code, oo);
+    }
+    for (const Ins& i : code) {
+        out.text += linetext(i);
+        if (i.src > 0) out.text += "\t; " + std::to_string(i.src);
+        out.text += '\n';
+        out.srcline.push_back(i.src);
     }
     return out.errors == 0;
 }

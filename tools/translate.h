@@ -26,6 +26,7 @@ struct AsOptions {
     bool checked = false;   // software-stack floor checks; recursive programs
                             // also count their call depth
     int minstack = 4;       // stack bytes the data must leave free
+    int optimize = 1;       // -O level: 0 the literal translation of every line
 };
 
 // One storage line of the program: a global (name ends in "_") or a
