@@ -19,6 +19,7 @@
 #include <unordered_set>
 
 #include "dialect.h"
+#include "pic.h"
 
 namespace zarvo::tools {
 
@@ -84,11 +85,11 @@ struct Call {
     int line;
 };
 
-// One output line, or a few: `counted` replaces `text` when the program
-// counts its call depth at run time (decided after the last line).
-struct OutLine {
-    std::string text;
-    std::string counted;
+// Lines that differ when the program counts its call depth at run time
+// (decided after the last line): they go in before the record `at`.
+struct Hook {
+    size_t at;
+    std::string plain, counted;
     int src;
 };
 
@@ -109,11 +110,12 @@ struct State {
     bool summary = false;     // a summary line was seen
     int skipfrom = 0;         // line of a native skip whose next word is still to come
     int words = 0;            // instruction lines written so far
-    std::vector<OutLine> lines;
+    std::vector<Ins> code;    // the output, as records (tools/pic.h)
+    std::vector<Hook> hooks;
     std::string func;         // function whose body is being read
     std::unordered_map<std::string, std::vector<Call>> calls;
     std::unordered_map<std::string, int> funcline;
-    size_t isrline = 0;       // line kept for __RT_ISR, filled in once isr_ is known
+    size_t isrline = 0;       // hook kept for __RT_ISR, filled in once isr_ is known
     std::unordered_set<int> recursionwarned;  // call lines warned about
 };
 
@@ -129,9 +131,10 @@ void warning(State& st, const std::string& msg) {
     ++st.out->warnings;
 }
 
-// Writes one gpasm line, tagged with the dialect line it came from.
-void emit(State& st, const std::string& s) {
-    st.lines.push_back({s, s, st.line});
+// Writes one gpasm line, tagged with the dialect line it came from, as a
+// record; `native` keeps an inline-assembler line as written.
+void emit(State& st, const std::string& s, bool native = false) {
+    st.code.push_back(parseline(s, st.line, native));
     if (!s.empty() && s[0] == '\t') ++st.words;
 }
 
@@ -139,7 +142,7 @@ void emit(State& st, const std::string& s) {
 // or hold several lines. Both variants take the same words where a skip
 // can reach them.
 void hook(State& st, const std::string& plain, const std::string& counted) {
-    st.lines.push_back({plain, counted, st.line});
+    st.hooks.push_back({st.code.size(), plain, counted, st.line});
 }
 
 std::string hex(int v) {
@@ -409,7 +412,7 @@ void prologue(State& st) {
     emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
     hook(st, "__RT_DEPTH\tequ\t0", "__RT_DEPTH\tequ\t1");
     configlines(st);
-    st.isrline = st.lines.size();
+    st.isrline = st.hooks.size();
     hook(st, "", "");
     emit(st, std::string("\tinclude\t\"") + t->file + "\"");
     emit(st, std::string("\tinclude\t\"") + processor_include + "\"");
@@ -566,7 +569,7 @@ void instruction(State& st, const std::string& text) {
         ++st.words;
         return hook(st, "\treturn", "\tgoto\t__rt_leave");
     }
-    if (inlist(mnem, picops)) return emit(st, "\t" + trim(text));
+    if (inlist(mnem, picops)) return emit(st, "\t" + trim(text), true);
     error(st, "unknown instruction '" + mnem + "'");
 }
 
@@ -749,10 +752,10 @@ std::vector<std::string> nametokens(const std::string& s) {
 
 // An output line split into its mnemonic and operand text ("" when the
 // line is no instruction).
-struct Ins {
+struct PicLine {
     std::string mnem, ops;
 };
-Ins parseins(const std::string& l) {
+PicLine parseins(const std::string& l) {
     if (l.empty() || l[0] != '\t') return {};
     std::string t = trim(l.substr(0, l.find(';')));
     size_t n = 0;
@@ -764,7 +767,7 @@ Ins parseins(const std::string& l) {
 
 // The names of extern candidates an instruction uses: global names that are
 // no generated label. `file` says whether they are its register operand.
-std::vector<std::string> externuses(const Ins& ins, bool& file) {
+std::vector<std::string> externuses(const PicLine& ins, bool& file) {
     std::vector<std::string> out;
     file = inlist(ins.mnem, fileops);
     if (!file && !inlist(ins.mnem, literalops)) return out;
@@ -774,39 +777,21 @@ std::vector<std::string> externuses(const Ins& ins, bool& file) {
     return out;
 }
 
-std::vector<std::string> splitnl(const std::string& t) {
-    std::vector<std::string> v;
-    size_t start = 0;
-    while (start <= t.size()) {
-        size_t nl = t.find('\n', start);
-        v.push_back(t.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return v;
-}
-
-void registers(State& st) {
+void registers(State& st, std::vector<Ins>& code, std::set<std::string>& named) {
     // Everything the program defines: labels and storage.
     std::set<std::string> defined;
     for (const auto& d : st.out->data) defined.insert(d.name);
-    for (const OutLine& o : st.lines)
-        for (const std::string* t : {&o.text, &o.counted})
-            for (const auto& l : splitnl(*t))
-                if (!l.empty() && isnamech(l[0])) {
-                    size_t n = 0;
-                    while (n < l.size() && isnamech(l[n])) ++n;
-                    defined.insert(l.substr(0, n));
-                }
+    for (const Ins& i : code)
+        if (i.kind == Ins::Kind::label) defined.insert(i.op);
     // The undefined names in the order of their first use.
     std::vector<std::pair<std::string, int>> order;
     std::set<std::string> seen;
-    for (const OutLine& o : st.lines)
-        for (const auto& l : splitnl(o.text)) {
-            bool file;
-            for (const auto& w : externuses(parseins(l), file))
-                if (!defined.count(w) && seen.insert(w).second) order.push_back({w, o.src});
-        }
+    for (const Ins& i : code) {
+        if (i.kind != Ins::Kind::ins) continue;
+        bool file;
+        for (const auto& w : externuses(parseins(linetext(i)), file))
+            if (!defined.count(w) && seen.insert(w).second) order.push_back({w, i.src});
+    }
     if (order.empty()) return;
     std::map<std::string, int> table;
     if (!readregtable(st, order[0].second, table)) return;
@@ -830,65 +815,59 @@ void registers(State& st) {
         }
     }
     if (resolved.empty()) return;
+    for (const auto& [w, addr] : resolved) named.insert(w);
     // Wrap the banked accesses; a skip before one would skip only its bank
     // selection, and a skip on one would skip the return to bank 0.
+    std::vector<Ins> out;
+    out.reserve(code.size());
     int skipline = 0;
-    for (OutLine& o : st.lines) {
-        for (std::string* t : {&o.text, &o.counted}) {
-            std::vector<std::string> parts = splitnl(*t);
-            bool changed = false;
-            for (auto& l : parts) {
-                Ins ins = parseins(l);
-                bool file;
-                int bank = 0;
-                std::string reg;
-                for (const auto& w : externuses(ins, file))
-                    if (auto r = resolved.find(w); file && r != resolved.end() && r->second >= 0x80) {
-                        bank = r->second >> 7;
-                        reg = w.substr(0, w.size() - 1);
-                    }
-                bool plain = t == &o.text;
-                if (bank && plain && skipline) {
-                    report(st, o.src, "error",
-                           "the skip at line " + std::to_string(skipline) +
-                               " would skip only the bank selection of " + reg +
-                               " (a register outside bank 0 takes 3 instructions)");
-                    ++st.out->errors;
-                }
-                if (bank && plain && inlist(ins.mnem, skipops)) {
-                    report(st, o.src, "error",
-                           ins.mnem + " on " + reg +
-                               ": a skip cannot test a register outside bank 0 (it would skip "
-                               "the return to bank 0); select the bank in #asm");
-                    ++st.out->errors;
-                }
-                if (plain && !ins.mnem.empty())
-                    skipline = inlist(ins.mnem, skipops) ? o.src : 0;
-                if (!bank) continue;
-                std::string set, clear;
-                if (bank & 1) set += "\tbsf\tSTATUS,RP0\n", clear += "\n\tbcf\tSTATUS,RP0";
-                if (bank & 2) set += "\tbsf\tSTATUS,RP1\n", clear += "\n\tbcf\tSTATUS,RP1";
-                l = set + l + clear;
-                changed = true;
+    for (const Ins& i : code) {
+        PicLine ins = i.kind == Ins::Kind::ins ? parseins(linetext(i)) : PicLine{};
+        bool file;
+        int bank = 0;
+        std::string reg;
+        for (const auto& w : externuses(ins, file))
+            if (auto r = resolved.find(w); file && r != resolved.end() && r->second >= 0x80) {
+                bank = r->second >> 7;
+                reg = w.substr(0, w.size() - 1);
             }
-            if (!changed) continue;
-            std::string joined;
-            for (size_t k = 0; k < parts.size(); ++k) joined += (k ? "\n" : "") + parts[k];
-            *t = joined;
+        if (bank && skipline) {
+            report(st, i.src, "error",
+                   "the skip at line " + std::to_string(skipline) +
+                       " would skip only the bank selection of " + reg +
+                       " (a register outside bank 0 takes 3 instructions)");
+            ++st.out->errors;
         }
+        if (bank && inlist(ins.mnem, skipops)) {
+            report(st, i.src, "error",
+                   ins.mnem + " on " + reg +
+                       ": a skip cannot test a register outside bank 0 (it would skip "
+                       "the return to bank 0); select the bank in #asm");
+            ++st.out->errors;
+        }
+        if (!ins.mnem.empty()) skipline = inlist(ins.mnem, skipops) ? i.src : 0;
+        if (bank & 1) out.push_back(mkins("bsf", "STATUS,RP0", i.src));
+        if (bank & 2) out.push_back(mkins("bsf", "STATUS,RP1", i.src));
+        out.push_back(i);
+        if (bank & 1) out.push_back(mkins("bcf", "STATUS,RP0", i.src));
+        if (bank & 2) out.push_back(mkins("bcf", "STATUS,RP1", i.src));
     }
     // The addresses, before the end block.
-    std::vector<OutLine> defs{{"; registers named from C", "; registers named from C", 0}};
+    auto at = std::find_if(out.begin(), out.end(), [](const Ins& i) {
+        return linetext(i) == "\tinclude\t\"rt-end.inc\"";
+    });
+    std::vector<Ins> defs{parseline("; registers named from C", 0)};
     for (const auto& [w, addr] : resolved) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "0x%02X", addr);
-        std::string l = w + "\tequ\t" + buf;
-        defs.push_back({l, l, st.out->endline});
+        Ins d;
+        d.kind = Ins::Kind::text;
+        d.op = w + "\tequ\t" + buf;
+        d.src = st.out->endline;
+        defs.push_back(d);
     }
-    auto at = std::find_if(st.lines.begin(), st.lines.end(), [](const OutLine& o) {
-        return o.text == "\tinclude\t\"rt-end.inc\"";
-    });
-    st.lines.insert(at, defs.begin(), defs.end());
+    out.insert(at, defs.begin(), defs.end());
+    code = std::move(out);
 }
 
 // Hardware-stack levels used from a call of each function down: its own
@@ -996,9 +975,9 @@ bool handlerdepth(State& st, const Depth& main) {
 // A function isr is the interrupt handler: the run-time then puts its
 // entry at the interrupt vector and the start code after it.
 void interrupthandler(State& st) {
-    if (!st.funcline.count(handler_label) || st.isrline >= st.lines.size()) return;
-    OutLine& l = st.lines[st.isrline];
-    l.text = l.counted = "__RT_ISR\tequ\t1";
+    if (!st.funcline.count(handler_label) || st.isrline >= st.hooks.size()) return;
+    Hook& h = st.hooks[st.isrline];
+    h.plain = h.counted = "__RT_ISR\tequ\t1";
 }
 
 // The startup's call of main takes the first level. Returns whether the
@@ -1032,6 +1011,28 @@ std::vector<std::string> splitlines(const std::string& text) {
         start = nl + 1;
     }
     return lines;
+}
+
+// The records with the hooks' lines put in, in the variant of the build.
+std::vector<Ins> resolvehooks(const State& st, bool counted) {
+    std::vector<Ins> code;
+    code.reserve(st.code.size() + st.hooks.size());
+    size_t h = 0;
+    for (size_t i = 0; i <= st.code.size(); ++i) {
+        for (; h < st.hooks.size() && st.hooks[h].at == i; ++h) {
+            const std::string& t = counted ? st.hooks[h].counted : st.hooks[h].plain;
+            size_t start = 0;
+            while (start < t.size()) {
+                size_t nl = t.find('\n', start);
+                code.push_back(parseline(t.substr(start, nl == std::string::npos ? nl : nl - start),
+                                         st.hooks[h].src));
+                if (nl == std::string::npos) break;
+                start = nl + 1;
+            }
+        }
+        if (i < st.code.size()) code.push_back(st.code[i]);
+    }
+    return code;
 }
 
 }  // namespace
@@ -1159,21 +1160,25 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         warning(st, "string table has " + std::to_string(st.slots) + " slots; only the first " +
                         std::to_string(reachslots) + " are reachable");
     }
-    registers(st);
     bool counted = depthcheck(st) && opt.checked;
     interrupthandler(st);
-    for (const OutLine& l : st.lines) {
-        const std::string& t = counted ? l.counted : l.text;
-        size_t start = 0;
-        while (start < t.size()) {
-            size_t nl = t.find('\n', start);
-            out.text.append(t, start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (l.src > 0) out.text += "\t; " + std::to_string(l.src);
-            out.text += '\n';
-            out.srcline.push_back(l.src);
-            if (nl == std::string::npos) break;
-            start = nl + 1;
-        }
+    std::vector<Ins> code = resolvehooks(st, counted);
+    // Registers named from C are the processor's: a function that reaches
+    // one keeps its literal translation, as does one that can be
+    // interrupted by a handler sharing its globals.
+    std::set<std::string> named;
+    registers(st, code, named);
+    if (opt.optimize > 0 && out.errors == 0) {
+        OptOptions oo;
+        oo.level = opt.optimize;
+        oo.volatiles = named;
+        optimize(code, oo);
+    }
+    for (const Ins& i : code) {
+        out.text += linetext(i);
+        if (i.src > 0) out.text += "\t; " + std::to_string(i.src);
+        out.text += '\n';
+        out.srcline.push_back(i.src);
     }
     return out.errors == 0;
 }

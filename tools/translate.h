@@ -35,6 +35,7 @@ struct AsOptions {
     std::string osc = "xt";  // lp, xt, hs, rc
     bool wdt = false;        // watchdog timer
     bool pwrt = true;        // power-up timer
+    int optimize = 1;       // -O level: 0 the literal translation of every line
 };
 
 // Reads a --config list "osc=hs,wdt=on,pwrt=off" (any of the keys, in any

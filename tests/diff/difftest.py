@@ -319,7 +319,15 @@ def main():
     ap.add_argument("--no-reduce", action="store_true")
     ap.add_argument("--model-fault", action="store_true",
                     help="break the model's x - 1 (checks that a mismatch fails and is reduced)")
-    o = ap.parse_args()
+    # "--config -u": the value starts with "-", which argparse would read
+    # as an option; joined to "--config=-u" it is the value.
+    argv, args = sys.argv[1:], []
+    while argv:
+        a = argv.pop(0)
+        if a == "--config" and argv:
+            a = "--config=" + argv.pop(0)
+        args.append(a)
+    o = ap.parse_args(args)
     if o.config is None:
         o.config = ["", "-u"]
     o.zarvo_run = os.path.abspath(o.zarvo_run)

@@ -12,6 +12,8 @@
 #   message: TEXT              text that must appear in the tools' messages
 # Unless an expect line names another stop ("stop: fault ..."), the run
 # must stop at the halt ("stop: halt") with the stack balanced.
+# ZARVO_RUN_OPTS holds further zarvo-run options (for example -O0), split
+# at blanks.
 # ZARVO_SKIP_RUN=1 in the environment skips the test (exit 77). Without it,
 # a missing gputils or gpsim is a failure that names the packages.
 set -u
@@ -48,7 +50,8 @@ if ! grep -q '^stop:' <<<"$expect"; then
   grep -q '^stack:' <<<"$expect" || expect=$'stack: balanced\n'"$expect"
 fi
 cd "$work" || exit 2
-"$run" ${target:+-p "$target"} "${args[@]}" "$(basename "$prog")" >out.txt 2>err.txt
+# shellcheck disable=SC2086
+"$run" ${target:+-p "$target"} ${ZARVO_RUN_OPTS:-} "${args[@]}" "$(basename "$prog")" >out.txt 2>err.txt
 rc=$?
 fail=0
 while IFS= read -r want; do

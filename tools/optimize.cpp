@@ -1,0 +1,1171 @@
+// The optimising passes of zarvo-as, over the PIC16 records of each C
+// function (docs/lineforms.md, "Passes"). A function is optimised only when
+// every record of it is understood and its software-stack depth is known at
+// every instruction; otherwise it keeps the literal translation.
+//
+// Passes, each a small walk over the function's records:
+//   depth     the stack depth before each instruction (and what is reached)
+//   frames    `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
+//             becomes @frame, an address fixed in the frame
+//   values    what W, _primary, _secondary, FSR and memory hold: loads
+//             through a known address become fixed accesses (@ldf, @stf),
+//             reloads of a held value go, constants become literals
+//   dead      instructions whose results nothing reads
+//   pairs     a push and its pop with nothing in between that needs the
+//             stack slot: the value stays in _secondary or is made again
+//   compares  a compare routine and the test of its result become a skip
+//   jumps     jumps to jumps, to the next line, unreachable code
+//   lower     the @ pseudo-instructions to FSR code at the final depth
+//   literals  clrf, incf, decf for 0 and 1
+//
+// Interrupts: no pass keeps data below _stackptr (a pair is removed, not
+// moved), and only zarvo's run-time registers, globals and frame slots are
+// tracked; any other register makes the function literal.
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dialect.h"
+#include "pic.h"
+
+namespace zarvo::tools {
+
+namespace {
+
+using Set = unsigned;
+constexpr Set rW = 1, rP = 2, rS = 4, rSP = 8, rFSR = 16, rZ = 32, rC = 64, rT = 128,
+              rMEM = 256, rALL = 511;
+
+bool isnamech(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isident(const std::string& s) {
+    return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) &&
+           std::all_of(s.begin(), s.end(), isnamech);
+}
+bool isgenlabel(const std::string& s) {
+    return s.size() >= 3 && s.front() == '_' && s.back() == '_' &&
+           std::all_of(s.begin() + 1, s.end() - 1,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+bool isglobal(const std::string& s) {
+    return isident(s) && s.back() == '_' && s != dialect::primary && s != dialect::secondary &&
+           s != dialect::stackptr;
+}
+bool isfunction(const std::string& s) {
+    return isglobal(s) && !isgenlabel(s) && s != dialect::string_table;
+}
+
+// The resource of a file register; false for one the passes leave alone.
+bool regclass(const std::string& f, Set& r) {
+    if (f == dialect::primary) r = rP;
+    else if (f == dialect::secondary) r = rS;
+    else if (f == dialect::stackptr) r = rSP;
+    else if (f == "FSR") r = rFSR;
+    else if (f == "INDF") r = rMEM;
+    else if (f == "__rt_t0" || f == "__rt_t1" || f == "__rt_t2") r = rT;
+    else if (f == "__rt_depth" || isglobal(f.substr(0, f.find('+')))) r = rMEM;
+    else return false;
+    return true;
+}
+
+// What a run-time routine reads, always writes and may write.
+struct Routine {
+    const char* name;
+    Set use, kill, clob;
+    bool side;   // touches the stack or memory
+};
+constexpr Routine routines[] = {
+    {"_push_", rP | rSP, rW | rFSR, rW | rFSR | rZ | rC | rSP | rMEM, true},
+    {"_pop_", rSP | rMEM, rS | rW | rFSR, rS | rW | rFSR | rZ | rSP, true},
+    {"_swap_", rP | rS, rP | rS | rW, rP | rS | rW | rZ, false},
+    {"_swaps_", rP | rSP | rMEM, rP | rW | rFSR, rP | rW | rFSR | rZ | rMEM, true},
+    {"_indr_", rP | rMEM, rP | rW | rFSR, rP | rW | rFSR | rZ, false},
+    {"_putstk_", rP | rS, rW | rFSR, rW | rFSR | rZ | rMEM, true},
+    {"_mul_", rP | rS, rP | rS | rW | rT, rP | rS | rW | rZ | rC | rT | rFSR, false},
+    {"_div_", rP | rS, 0, rP | rS | rW | rZ | rC | rT | rFSR, false},
+    {"_sub_", rP | rS, rP | rW, rP | rS | rW | rZ | rC | rFSR, false},
+    {"_asl_", rP | rS, rW, rP | rS | rW | rZ | rC | rFSR, false},
+    {"_asr_", rP | rS, rW, rP | rS | rW | rZ | rC | rFSR, false},
+    {"_bool_", rP, 0, rP | rW | rZ | rFSR, false},
+};
+constexpr const char* compares[] = {"_geq_", "_gne_", "_glt_", "_gult_", "_gge_",
+                                    "_guge_", "_ggt_", "_gugt_", "_gle_", "_gule_"};
+
+const Routine* routine(const std::string& name) {
+    static const Routine cmp = {"", rP | rS, rP | rW, rP | rW | rZ | rC | rFSR, false};
+    for (const Routine& r : routines)
+        if (name == r.name) return &r;
+    for (const char* c : compares)
+        if (name == c) return &cmp;
+    return nullptr;
+}
+
+bool iscompare(const std::string& name) {
+    return std::any_of(std::begin(compares), std::end(compares),
+                       [&](const char* c) { return name == c; }) ||
+           name == "_bool_";
+}
+
+bool isskip(const Ins& i) {
+    return i.is("btfsc") || i.is("btfss") || i.is("incfsz") || i.is("decfsz");
+}
+// An instruction or pseudo-instruction (not a label, comment or directive).
+bool isdirective(const Ins& i) {
+    return i.kind == Ins::Kind::ins && !i.native &&
+           (i.op == "cblock" || i.op == "endc" || i.op.find(':') != std::string::npos);
+}
+bool iscode(const Ins& i) { return i.kind == Ins::Kind::ins && !isdirective(i); }
+
+// Targets outside the function that a jump may leave for: the traps and
+// the counted return.
+enum class Exit { none, ret, trap };
+Exit jumpexit(const std::string& l) {
+    if (l == "__rt_leave") return Exit::ret;
+    if (l == "__rt_fault" || l.compare(0, 6, "__t_cf") == 0) return Exit::trap;
+    return Exit::none;
+}
+
+// One literal operand: 0xNN, (0x100-0xNN)&0xFF, LOW(name), or something else.
+struct Lit {
+    char k = 0;   // 'c' constant, 'a' address of g, 0 unknown
+    int n = 0;
+    std::string g;
+};
+Lit literal(const std::string& s) {
+    Lit l;
+    auto hexbyte = [](const std::string& t, int& v) {
+        if (t.size() != 4 || t[0] != '0' || t[1] != 'x' || !std::isxdigit((unsigned char)t[2]) ||
+            !std::isxdigit((unsigned char)t[3]))
+            return false;
+        v = std::stoi(t.substr(2), nullptr, 16);
+        return true;
+    };
+    if (hexbyte(s, l.n)) l.k = 'c';
+    else if (s.size() == 17 && s.compare(0, 7, "(0x100-") == 0 && s.compare(11, 6, ")&0xFF") == 0 &&
+             hexbyte(s.substr(7, 4), l.n)) {
+        l.n = (0x100 - l.n) & 0xFF;
+        l.k = 'c';
+    } else if (s.size() > 5 && s.compare(0, 4, "LOW(") == 0 && s.back() == ')') {
+        // LOW(name) or LOW(name+N)
+        std::string in = s.substr(4, s.size() - 5);
+        size_t plus = in.find('+');
+        std::string g = in.substr(0, plus), n = plus == std::string::npos ? "0" : in.substr(plus + 1);
+        if (isglobal(g) && !n.empty() && n.size() < 4 &&
+            std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit((unsigned char)c); })) {
+            l.g = g;
+            l.n = std::stoi(n);
+            l.k = 'a';
+        }
+    }
+    return l;
+}
+std::string hexlit(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "0x%02X", v & 0xFF);
+    return buf;
+}
+
+// A function's records with the facts the passes share.
+struct Fn {
+    std::vector<Ins> code;
+    const std::set<std::string>* funcs;   // the C functions of the program
+    std::vector<int> depth;               // before each record, -1 unreached
+    std::vector<Set> liveout;
+    std::map<std::string, size_t> labels;
+};
+
+struct Eff {
+    Set use = 0, kill = 0, clob = 0;
+    bool side = false;    // control, memory, or the stack: never deleted
+    bool ok = true;
+};
+
+// The resources an instruction reads and writes.
+Eff effect(const Fn& fn, const Ins& i) {
+    Eff e;
+    if (!iscode(i)) return e;
+    if (i.native) {
+        e.ok = false;
+        return e;
+    }
+    const std::string& op = i.op;
+    auto def = [&](Set s) { e.kill |= s, e.clob |= s; };
+    if (op == "@frame") {
+        Set r;
+        if (!regclass(i.reg(), r)) e.ok = false;
+        e.use = rSP;
+        e.kill = r | rW;
+        e.clob = r | rW | rZ | rC;
+        return e;
+    }
+    if (op == "@ldf") {
+        e.use = rSP | rMEM;
+        e.kill = rP | rW | rFSR;
+        e.clob = e.kill | rZ | rC;
+        return e;
+    }
+    if (op == "@stf") {
+        e.use = rSP | rP;
+        e.kill = rW | rFSR;
+        e.clob = e.kill | rZ | rC | rMEM;
+        e.side = true;
+        return e;
+    }
+    if (op == "goto") {
+        e.side = true;
+        Exit x = jumpexit(i.args);
+        if (x == Exit::ret) e.use = rP | rSP;
+        else if (x == Exit::trap) e.use = rALL;
+        else if (!fn.labels.count(i.args)) e.ok = false;
+        return e;
+    }
+    if (op == "return") {
+        e.use = rP | rSP;
+        e.side = true;
+        return e;
+    }
+    if (op == "call") {
+        e.side = true;
+        if (const Routine* r = routine(i.args)) {
+            e.use = r->use;
+            e.kill = r->kill;
+            e.clob = r->clob;
+            e.side = r->side;
+            return e;
+        }
+        // A C function reads its arguments on the stack, never W or the flags.
+        if (!fn.funcs->count(i.args)) e.ok = false;
+        e.use = rP | rS | rSP | rMEM;
+        e.clob = rALL;
+        return e;
+    }
+    if (op == "movlw") {
+        def(rW);
+        return e;
+    }
+    if (op == "clrw") {
+        def(rW | rZ);
+        return e;
+    }
+    if (op == "btfsc" || op == "btfss") {
+        std::string f = i.reg(), b = i.dest();
+        Set r;
+        if (f == "STATUS" && b == "Z") e.use = rZ;
+        else if (f == "STATUS" && b == "C") e.use = rC;
+        else if (regclass(f, r)) e.use = r;
+        else e.ok = false;
+        return e;
+    }
+    static const std::set<std::string> lits = {"addlw", "sublw", "andlw", "iorlw", "xorlw"};
+    if (lits.count(op)) {
+        e.use = rW;
+        def(rW | rZ | ((op == "addlw" || op == "sublw") ? rC : 0));
+        return e;
+    }
+    std::string f = i.reg(), d = i.dest();
+    Set r;
+    if (!regclass(f, r)) {
+        e.ok = false;
+        return e;
+    }
+    Set at = f == "INDF" ? rFSR : 0;   // INDF goes through FSR
+    Set dst = d == "W" ? rW : r;
+    bool mem = dst == rMEM || (r == rSP && dst == rSP);
+    if (op == "movwf") {
+        e.use = rW | at;
+        def(r);
+        e.side = r == rMEM || r == rSP;
+        return e;
+    }
+    if (op == "clrf") {
+        e.use = at;
+        def(r | rZ);
+        e.side = r == rMEM || r == rSP;
+        return e;
+    }
+    if (d != "W" && d != "F") {
+        e.ok = false;
+        return e;
+    }
+    if (op == "movf") {
+        e.use = r | at;
+        def((d == "W" ? rW : 0) | rZ);
+        return e;
+    }
+    if (op == "incf" || op == "decf" || op == "comf") {
+        e.use = r | at;
+        def(dst | rZ);
+        e.side = mem;
+        return e;
+    }
+    if (op == "addwf" || op == "subwf" || op == "andwf" || op == "iorwf" || op == "xorwf") {
+        e.use = r | rW | at;
+        def(dst | rZ | ((op == "addwf" || op == "subwf") ? rC : 0));
+        e.side = mem;
+        return e;
+    }
+    e.ok = false;
+    return e;
+}
+
+void indexlabels(Fn& fn) {
+    fn.labels.clear();
+    for (size_t i = 0; i < fn.code.size(); ++i)
+        if (fn.code[i].kind == Ins::Kind::label) fn.labels[fn.code[i].op] = i;
+}
+
+// Successors of record i inside the function (an exit has none).
+std::vector<size_t> succs(const Fn& fn, size_t i) {
+    const Ins& in = fn.code[i];
+    size_t n = fn.code.size();
+    std::vector<size_t> s;
+    auto add = [&](size_t k) {
+        if (k < n) s.push_back(k);
+    };
+    if (in.is("goto")) {
+        auto it = fn.labels.find(in.args);
+        if (it != fn.labels.end()) add(it->second);
+        return s;
+    }
+    if (in.is("return")) return s;
+    add(i + 1);
+    if (isskip(in)) {
+        size_t k = i + 1;
+        while (k < n && !iscode(fn.code[k])) ++k;
+        add(k + 1);
+    }
+    return s;
+}
+
+bool skipped(const Fn& fn, size_t i) {
+    for (size_t k = i; k-- > 0;) {
+        if (iscode(fn.code[k])) return isskip(fn.code[k]);
+        if (fn.code[k].kind == Ins::Kind::label) return false;
+    }
+    return false;
+}
+
+// The constant in W before record i when the record before is movlw 0xNN.
+bool wconst(const Fn& fn, size_t i, int& v) {
+    if (i == 0 || !fn.code[i - 1].is("movlw")) return false;
+    Lit l = literal(fn.code[i - 1].args);
+    v = l.n;
+    return l.k == 'c';
+}
+
+// depth: the software-stack depth before each record, from the function
+// entry (0). False when a record changes _stackptr some other way or two
+// paths reach a record at different depths.
+bool depths(Fn& fn) {
+    indexlabels(fn);
+    size_t n = fn.code.size();
+    fn.depth.assign(n, -1);
+    if (n == 0) return true;
+    std::vector<size_t> work{0};
+    fn.depth[0] = 0;
+    while (!work.empty()) {
+        size_t i = work.back();
+        work.pop_back();
+        const Ins& in = fn.code[i];
+        int d = fn.depth[i];
+        Eff e = effect(fn, in);
+        if (!e.ok) return false;
+        if (in.is("call") && in.args == "_push_") ++d;
+        else if (in.is("call") && in.args == "_pop_") --d;
+        else if ((in.is("subwf") || in.is("addwf")) && in.reg() == dialect::stackptr &&
+                 in.dest() == "F") {
+            int v;
+            if (!wconst(fn, i, v)) return false;
+            d += in.is("subwf") ? v : -v;
+        } else if ((in.is("incf") || in.is("decf")) && in.reg() == dialect::stackptr &&
+                   in.dest() == "F")
+            d += in.is("decf") ? 1 : -1;
+        else if (e.kill & rSP || (e.clob & rSP && !(in.is("call") && fn.funcs->count(in.args))))
+            return false;
+        if (d < 0) return false;
+        bool leaves = in.is("return") || (in.is("goto") && jumpexit(in.args) == Exit::ret);
+        if (leaves && d != 0) return false;
+        for (size_t s : succs(fn, i)) {
+            if (fn.depth[s] == -1) {
+                fn.depth[s] = d;
+                work.push_back(s);
+            } else if (fn.depth[s] != d) return false;
+        }
+    }
+    return true;
+}
+
+// Backward liveness of the resources, per record (what is read after it).
+void liveness(Fn& fn) {
+    indexlabels(fn);
+    size_t n = fn.code.size();
+    std::vector<Eff> eff(n);
+    for (size_t i = 0; i < n; ++i) eff[i] = effect(fn, fn.code[i]);
+    std::vector<Set> in(n, 0);
+    fn.liveout.assign(n, 0);
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (size_t i = n; i-- > 0;) {
+            Set out = 0;
+            const Ins& c = fn.code[i];
+            bool fallsoff = !c.is("goto") && !c.is("return") && i + 1 >= n;
+            if (fallsoff) out = rALL;
+            for (size_t s : succs(fn, i)) out |= in[s];
+            Set li = eff[i].use | (out & ~eff[i].kill);
+            if (out != fn.liveout[i] || li != in[i]) {
+                fn.liveout[i] = out;
+                in[i] = li;
+                changed = true;
+            }
+        }
+    }
+}
+
+// frames: `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
+// (the dialect's `mov _primary, #k ; add _primary, _stackptr`) at depth d
+// -> `@frame _primary,k-d`, an address fixed relative to the entry.
+bool frames(Fn& fn) {
+    liveness(fn);
+    bool changed = false;
+    std::vector<Ins> out;
+    auto& c = fn.code;
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (i + 3 < c.size() && c[i].is("movlw") && c[i + 1].is("movwf") &&
+            c[i + 1].args == dialect::primary && c[i + 2].is("movf") &&
+            c[i + 2].args == std::string(dialect::stackptr) + ",W" && c[i + 3].is("addwf") &&
+            c[i + 3].args == std::string(dialect::primary) + ",F" && fn.depth[i] >= 0 &&
+            literal(c[i].args).k == 'c' && !skipped(fn, i) && !(fn.liveout[i + 3] & rW)) {
+            int off = literal(c[i].args).n - fn.depth[i];
+            out.push_back(mkins("@frame", std::string(dialect::primary) + "," + std::to_string(off),
+                                c[i].src));
+            i += 3;
+            changed = true;
+            continue;
+        }
+        out.push_back(c[i]);
+    }
+    c = out;
+    return changed;
+}
+
+// What a location holds: a constant, an address in the frame, the address
+// of a global, or a value known only by its number (equal numbers, equal
+// values).
+struct Val {
+    char k = 0;   // 'c', 'f', 'a', 'v'; 0 nothing known
+    int n = 0;
+    std::string g;
+    bool operator==(const Val& o) const { return k && k == o.k && n == o.n && g == o.g; }
+};
+
+// "g_+N", a byte of a global object written by the passes.
+Val globalcell(const std::string& f) {
+    size_t plus = f.find('+');
+    if (plus == std::string::npos || !isglobal(f.substr(0, plus))) return Val{};
+    Lit l = literal("LOW(" + f + ")");
+    return l.k == 'a' ? Val{'a', l.n, l.g} : Val{};
+}
+
+// The operand text of a byte in a global object: "g_" or "g_+3".
+std::string cell(const Val& a) { return a.n ? a.g + "+" + std::to_string(a.n) : a.g; }
+
+struct Vals {
+    Val w, p, s, sp, fsr;
+    std::map<std::string, Val> glob;
+    std::map<int, Val> slot;
+    int* next;
+    Val fresh() { return Val{'v', ++*next, ""}; }
+    Val* reg(const std::string& f) {
+        if (f == dialect::primary) return &p;
+        if (f == dialect::secondary) return &s;
+        if (f == dialect::stackptr) return &sp;
+        if (f == "FSR") return &fsr;
+        return nullptr;
+    }
+    Val load(const Val& a) {
+        if (a.k == 'f' && slot.count(a.n)) return slot[a.n];
+        if (a.k == 'a' && glob.count(cell(a))) return glob[cell(a)];
+        Val v = fresh();
+        if (a.k == 'f') slot[a.n] = v;
+        if (a.k == 'a') glob[cell(a)] = v;
+        return v;
+    }
+    void store(const Val& a, const Val& v) {
+        if (a.k == 'f') slot[a.n] = v;
+        else if (a.k == 'a') glob[cell(a)] = v;
+        else glob.clear(), slot.clear();
+    }
+    Val get(const std::string& f) {
+        if (Val* r = reg(f)) {
+            if (!r->k) *r = fresh();
+            return *r;
+        }
+        if (f == "INDF") return load(fsr);
+        if (isglobal(f)) return load(Val{'a', 0, f});
+        if (Val a = globalcell(f); a.k) return load(a);
+        return fresh();
+    }
+    void set(const std::string& f, const Val& v) {
+        if (Val* r = reg(f)) *r = v;
+        else if (f == "INDF") store(fsr, v);
+        else if (isglobal(f)) store(Val{'a', 0, f}, v);
+        else if (Val a = globalcell(f); a.k) store(a, v);
+    }
+    void forget() {
+        w = p = s = sp = fsr = Val{};
+        glob.clear();
+        slot.clear();
+    }
+};
+
+Val fromlit(Vals& v, const std::string& s) {
+    Lit l = literal(s);
+    if (l.k == 'c') return Val{'c', l.n, ""};
+    if (l.k == 'a') return Val{'a', l.n, l.g};
+    return v.fresh();
+}
+
+Val arith(Vals& v, const std::string& op, const Val& f, const Val& w) {
+    auto k = [](int x) { return Val{'c', x & 0xFF, ""}; };
+    if (f.k == 'c' && w.k == 'c') {
+        if (op == "add") return k(f.n + w.n);
+        if (op == "sub") return k(f.n - w.n);
+        if (op == "and") return k(f.n & w.n);
+        if (op == "ior") return k(f.n | w.n);
+        if (op == "xor") return k(f.n ^ w.n);
+    }
+    if (op == "add" && f.k == 'f' && w.k == 'c') return Val{'f', f.n + w.n, ""};
+    if (op == "add" && f.k == 'c' && w.k == 'f') return Val{'f', f.n + w.n, ""};
+    if (op == "sub" && f.k == 'f' && w.k == 'c') return Val{'f', f.n - w.n, ""};
+    // An address in a global object, inside the 8 bits it is read with.
+    auto addr = [](const Val& a, int n) { return Val{'a', a.n + n, a.g}; };
+    if (op == "add" && f.k == 'a' && w.k == 'c' && f.n + w.n < 256) return addr(f, w.n);
+    if (op == "add" && f.k == 'c' && w.k == 'a' && f.n + w.n < 256) return addr(w, f.n);
+    return v.fresh();
+}
+
+// The effect of one record on what the locations hold.
+void step(Vals& v, const Fn& fn, size_t i) {
+    const Ins& in = fn.code[i];
+    if (in.kind == Ins::Kind::label) {
+        v.forget();
+        return;
+    }
+    if (!iscode(in)) return;
+    const std::string& op = in.op;
+    int d = fn.depth[i];
+    // Slots below the stack pointer may change at any time (an interrupt).
+    if (d >= 0) v.slot.erase(v.slot.begin(), v.slot.lower_bound(-d));
+    std::string f = in.reg(), dst = in.dest();
+    auto put = [&](const Val& x) {
+        if (dst == "W") v.w = x;
+        else v.set(f, x);
+    };
+    if (op == "@frame") {
+        Val a{'f', std::stoi(in.dest()), ""};
+        v.set(f, a);
+        v.w = a;
+    } else if (op == "@ldf") {
+        Val a{'f', std::stoi(in.args), ""};
+        v.p = v.w = v.load(a);
+        v.fsr = a;
+    } else if (op == "@stf") {
+        Val a{'f', std::stoi(in.args), ""};
+        if (!v.p.k) v.p = v.fresh();
+        v.store(a, v.p);
+        v.w = v.p;
+        v.fsr = a;
+    } else if (op == "movlw") v.w = fromlit(v, in.args);
+    else if (op == "clrw") v.w = Val{'c', 0, ""};
+    else if (op == "movf") {
+        Val x = v.get(f);
+        if (dst == "W") v.w = x;
+    } else if (op == "movwf") {
+        if (!v.w.k) v.w = v.fresh();
+        v.set(f, v.w);
+    } else if (op == "clrf") v.set(f, Val{'c', 0, ""});
+    else if (op == "addwf" || op == "subwf" || op == "andwf" || op == "iorwf" || op == "xorwf") {
+        Val x = v.get(f);
+        put(arith(v, op.substr(0, 3), x, v.w));
+    } else if (op == "incf" || op == "decf") {
+        Val x = v.get(f);
+        put(arith(v, op == "incf" ? "add" : "sub", x, Val{'c', 1, ""}));
+    } else if (op == "comf") {
+        Val x = v.get(f);
+        put(x.k == 'c' ? Val{'c', ~x.n & 0xFF, ""} : v.fresh());
+    } else if (op == "addlw" || op == "andlw" || op == "iorlw" || op == "xorlw")
+        v.w = arith(v, op.substr(0, 3), v.w, fromlit(v, in.args));
+    else if (op == "sublw") v.w = arith(v, "sub", fromlit(v, in.args), v.w);
+    else if (op == "call") {
+        const std::string& r = in.args;
+        if (r == "_push_") {
+            Val a{'f', -(d + 1), ""};
+            if (!v.p.k) v.p = v.fresh();
+            v.slot[a.n] = v.p;
+            v.w = v.p;
+            v.fsr = a;
+            v.sp = Val{};
+        } else if (r == "_pop_") {
+            Val a{'f', -d, ""};
+            v.s = v.w = v.load(a);
+            v.fsr = a;
+            v.sp = Val{};
+        } else if (r == "_indr_") {
+            Val a = v.p;
+            v.p = v.w = v.load(a);
+            v.fsr = a;
+        } else if (r == "_putstk_") {
+            if (!v.p.k) v.p = v.fresh();
+            v.store(v.s, v.p);
+            v.w = v.p;
+            v.fsr = v.s;
+        } else if (r == "_swap_") {
+            std::swap(v.p, v.s);
+            v.w = v.p;
+        } else if (const Routine* rt = routine(r); rt && r != "_swaps_") {
+            if (rt->clob & rP) v.p = v.fresh();
+            if (rt->clob & rS) v.s = v.fresh();
+            v.w = v.fresh();
+            v.fsr = Val{};
+        } else v.forget();
+    } else if (op == "btfsc" || op == "btfss" || op == "goto" || op == "return") {
+    } else v.forget();
+}
+
+// values: one forward walk with what each location holds; rewrites a
+// record where the same effect on what is read later is cheaper.
+bool values(Fn& fn) {
+    liveness(fn);
+    std::set<std::string> targets;
+    for (const Ins& i : fn.code)
+        if (i.is("goto")) targets.insert(i.args);
+    int next = 0;
+    Vals v;
+    v.next = &next;
+    bool changed = false;
+    std::vector<Ins> out;
+    auto& c = fn.code;
+    for (size_t i = 0; i < c.size(); ++i) {
+        Ins in = c[i];
+        Set L = fn.liveout[i];
+        bool cond = skipped(fn, i);
+        if (in.kind == Ins::Kind::label && !targets.count(in.op) && !isfunction(in.op) &&
+            i > 0) {
+            out.push_back(in);   // no jump comes here: what is held stays
+            continue;
+        }
+        std::vector<Ins> rep;
+        bool rewrite = false, keepfsr = false;   // keepfsr: the rewrite leaves FSR as it was
+        if (!cond && iscode(in) && fn.depth[i] >= 0) {
+            std::string f = in.reg(), d = in.dest();
+            if (in.is("movlw")) {
+                // The depth pass reads the amount of a stack adjustment here.
+                bool amount = i + 1 < c.size() && (c[i + 1].is("addwf") || c[i + 1].is("subwf")) &&
+                              c[i + 1].reg() == dialect::stackptr;
+                if (fromlit(v, in.args) == v.w && !amount) rewrite = true;
+            } else if (in.is("movf") && d == "W") {
+                Val x = v.get(f);
+                if (x == v.w && !(L & rZ)) rewrite = true;
+                else if (x.k == 'c' && !(L & rZ)) {
+                    rep.push_back(mkins("movlw", hexlit(x.n), in.src));
+                    rewrite = true;
+                }
+            } else if (in.is("movwf")) {
+                Val x = f == "INDF" ? Val{} : v.get(f);
+                if (f != "INDF" && x == v.w) rewrite = true;
+            } else if ((in.is("addwf") || in.is("subwf") || in.is("andwf") || in.is("iorwf") ||
+                        in.is("xorwf")) && d == "W" && f != "INDF") {
+                Val x = v.get(f);
+                if (x.k == 'c') {
+                    rep.push_back(mkins(in.op.substr(0, 3) + "lw", hexlit(x.n), in.src));
+                    rewrite = true;
+                }
+            } else if (in.is("call") && in.args == "_indr_" && !(L & rFSR)) {
+                if (v.p.k == 'f') {
+                    rep.push_back(mkins("@ldf", std::to_string(v.p.n), in.src));
+                    rewrite = true;
+                } else if (v.p.k == 'a') {
+                    rep.push_back(mkins("movf", cell(v.p) + ",W", in.src));
+                    rep.push_back(mkins("movwf", dialect::primary, in.src));
+                    rewrite = keepfsr = true;
+                }
+            } else if (in.is("call") && in.args == "_putstk_" && !(L & rFSR)) {
+                if (v.s.k == 'f') {
+                    rep.push_back(mkins("@stf", std::to_string(v.s.n), in.src));
+                    rewrite = true;
+                } else if (v.s.k == 'a') {
+                    rep.push_back(mkins("movf", std::string(dialect::primary) + ",W", in.src));
+                    rep.push_back(mkins("movwf", cell(v.s), in.src));
+                    rewrite = keepfsr = true;
+                }
+            } else if (in.is("@frame")) {
+                Val a{'f', std::stoi(in.dest()), ""};
+                Val* r = v.reg(f);
+                if (r && *r == a && (v.w == a || !(L & rW)) && !(L & (rZ | rC))) rewrite = true;
+            } else if (in.is("@ldf")) {
+                Val a{'f', std::stoi(in.args), ""};
+                if (v.slot.count(a.n) && v.slot[a.n] == v.p && v.w == v.p && !(L & rZ))
+                    rewrite = keepfsr = true;
+            }
+        }
+        // A rewrite gives every location read later the value the record
+        // gave it, so the walk goes on with the record's own effect.
+        if (rewrite) {
+            changed = true;
+            for (const Ins& r : rep) out.push_back(r);
+        } else out.push_back(in);
+        Val fsr = v.fsr;
+        step(v, fn, i);
+        if (keepfsr) v.fsr = fsr;
+        if (cond) {
+            // Either path: only what both agree on stays.
+            v.w = v.p = v.s = v.fsr = Val{};
+            v.glob.clear();
+            v.slot.clear();
+        }
+    }
+    c = out;
+    return changed;
+}
+
+// dead: records whose every result is unread, with no other effect.
+bool dead(Fn& fn) {
+    liveness(fn);
+    bool changed = false;
+    std::vector<Ins> out;
+    for (size_t i = 0; i < fn.code.size(); ++i) {
+        const Ins& in = fn.code[i];
+        Eff e = effect(fn, in);
+        bool drop = false;
+        if (iscode(in) && fn.depth[i] < 0) drop = true;   // not reached
+        else if (iscode(in) && e.ok && !e.side && e.clob && !(e.clob & (rMEM | rSP)) &&
+                 !(e.clob & fn.liveout[i]) && !skipped(fn, i))
+            drop = true;
+        if (drop) {
+            changed = true;
+            continue;
+        }
+        out.push_back(in);
+    }
+    fn.code = out;
+    return changed;
+}
+
+// pairs: `call _push_` at depth d and the `call _pop_` that brings the
+// depth back, in one straight run of records.
+//   the value pushed is a constant or an address: the push goes, the pop
+//   makes the value again in _secondary;
+//   nothing in between touches _secondary: the push becomes
+//   `movf _primary,W ; movwf _secondary`, the pop goes.
+bool pairs(Fn& fn) {
+    liveness(fn);
+    int next = 0;
+    Vals v;
+    v.next = &next;
+    std::vector<Val> pbefore(fn.code.size());
+    for (size_t i = 0; i < fn.code.size(); ++i) {
+        pbefore[i] = v.p;
+        step(v, fn, i);
+        if (skipped(fn, i)) v.forget();
+    }
+    auto& c = fn.code;
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (!c[i].is("call") || c[i].args != "_push_" || fn.depth[i] < 0 || skipped(fn, i))
+            continue;
+        int d = fn.depth[i];
+        size_t j = i + 1;
+        bool usess = false, clean = true;
+        for (; j < c.size(); ++j) {
+            const Ins& x = c[j];
+            if (x.kind == Ins::Kind::label || x.is("goto") || x.is("return") || isskip(x)) {
+                clean = false;
+                break;
+            }
+            if (!iscode(x)) continue;
+            if (fn.depth[j] <= d) {   // the slot was released some other way
+                clean = false;
+                break;
+            }
+            if (x.is("call") && x.args == "_pop_" && fn.depth[j] == d + 1) break;
+            if (x.is("call") && (x.args == "_swaps_")) {
+                clean = false;
+                break;
+            }
+            if (x.reg() == dialect::stackptr && !x.is("subwf") && !x.is("addwf")) {
+                clean = false;
+                break;
+            }
+            Eff e = effect(fn, x);
+            if ((e.use | e.clob) & rS) usess = true;
+        }
+        if (!clean || j >= c.size()) continue;
+        const Val& pv = pbefore[i];
+        int src = c[j].src;
+        if ((pv.k == 'c' || pv.k == 'a' || pv.k == 'f') && !(fn.liveout[i] & (rW | rZ))) {
+            std::vector<Ins> make;
+            if (pv.k == 'c') make.push_back(mkins("movlw", hexlit(pv.n), src));
+            if (pv.k == 'a') make.push_back(mkins("movlw", "LOW(" + cell(pv) + ")", src));
+            if (pv.k == 'f')
+                make.push_back(mkins("@frame", std::string(dialect::secondary) + "," +
+                                                   std::to_string(pv.n), src));
+            else make.push_back(mkins("movwf", dialect::secondary, src));
+            c.erase(c.begin() + j);
+            c.insert(c.begin() + j, make.begin(), make.end());
+            c.erase(c.begin() + i);
+            return true;
+        }
+        if (!usess) {
+            bool wlive = fn.liveout[j] & rW;
+            if (wlive) c[j] = mkins("movf", std::string(dialect::secondary) + ",W", src);
+            else c.erase(c.begin() + j);
+            int s = c[i].src;
+            c[i] = mkins("movwf", dialect::secondary, s);
+            c.insert(c.begin() + i, mkins("movf", std::string(dialect::primary) + ",W", s));
+            return true;
+        }
+    }
+    return false;
+}
+
+// compares: `call _gXX_ ; movf _primary,W ; btfsc|btfss STATUS,Z ; goto L`
+// -> the compare itself and a skip on its flag, when the 0/1 result is read
+// nowhere else.
+bool comparesp(Fn& fn) {
+    liveness(fn);
+    auto& c = fn.code;
+    const std::string P = dialect::primary, S = dialect::secondary;
+    for (size_t i = 0; i + 3 < c.size(); ++i) {
+        if (!c[i].is("call") || !iscompare(c[i].args) || skipped(fn, i)) continue;
+        if (!c[i + 1].is("movf") || c[i + 1].args != P + ",W") continue;
+        if (!(c[i + 2].is("btfsc") || c[i + 2].is("btfss")) || c[i + 2].args != "STATUS,Z")
+            continue;
+        if (!c[i + 3].is("goto")) continue;
+        Set livein2 = rZ | fn.liveout[i + 2];
+        if (livein2 & (rP | rW | rC)) continue;
+        const std::string& r = c[i].args;
+        std::vector<Ins> seq;
+        std::string flag;
+        bool tws;   // the flag set means the relation holds
+        int src = c[i].src;
+        auto two = [&](const std::string& a, const char* op, const std::string& b) {
+            seq.push_back(mkins("movf", a + ",W", src));
+            seq.push_back(mkins(op, b + ",W", src));
+        };
+        if (r == "_geq_" || r == "_gne_") {
+            two(S, "xorwf", P);
+            flag = "Z";
+            tws = r == "_geq_";
+        } else if (r == "_glt_" || r == "_gult_" || r == "_gge_" || r == "_guge_") {
+            two(P, "subwf", S);   // _secondary - _primary: C when not below
+            flag = "C";
+            tws = r == "_gge_" || r == "_guge_";
+        } else if (r == "_ggt_" || r == "_gugt_" || r == "_gle_" || r == "_gule_") {
+            two(S, "subwf", P);   // _primary - _secondary
+            flag = "C";
+            tws = r == "_gle_" || r == "_gule_";
+        } else {
+            seq.push_back(mkins("movf", P + ",W", src));
+            flag = "Z";
+            tws = false;
+        }
+        bool jumpwhentrue = c[i + 2].is("btfss");
+        seq.push_back(mkins(tws == jumpwhentrue ? "btfsc" : "btfss", "STATUS," + flag,
+                            c[i + 2].src));
+        seq.push_back(c[i + 3]);
+        c.erase(c.begin() + i, c.begin() + i + 4);
+        c.insert(c.begin() + i, seq.begin(), seq.end());
+        return true;
+    }
+    return false;
+}
+
+// jumps: a jump to a jump goes to the end of the chain; a jump to the next
+// record goes (with the skip before it); `skip ; goto L1 ; goto L2 ; L1`
+// becomes the opposite skip and `goto L2`; labels no jump names go.
+bool jumps(Fn& fn) {
+    indexlabels(fn);
+    auto& c = fn.code;
+    bool changed = false;
+    auto firstcode = [&](size_t k) {
+        while (k < c.size() && !iscode(c[k])) {
+            if (c[k].kind == Ins::Kind::text) return c.size();
+            ++k;
+        }
+        return k;
+    };
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (!c[i].is("goto")) continue;
+        for (int hop = 0; hop < 8; ++hop) {
+            auto it = fn.labels.find(c[i].args);
+            if (it == fn.labels.end()) break;
+            size_t t = firstcode(it->second);
+            if (t >= c.size() || !c[t].is("goto") || c[t].args == c[i].args || t == i ||
+                skipped(fn, t))
+                break;
+            c[i].args = c[t].args;
+            changed = true;
+        }
+    }
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (!c[i].is("goto")) continue;
+        // goto to the next record
+        bool tonext = false;
+        for (size_t k = i + 1; k < c.size() && c[k].kind == Ins::Kind::label; ++k)
+            if (c[k].op == c[i].args) tonext = true;
+        if (tonext) {
+            size_t p = i;
+            bool sk = skipped(fn, i);
+            if (sk) {
+                while (p > 0 && !iscode(c[p - 1])) --p;
+                --p;   // the skip
+                if (skipped(fn, p)) continue;
+            }
+            c.erase(c.begin() + p, c.begin() + i + 1);
+            return true;
+        }
+        // skip ; goto L1 ; goto L2 ; L1
+        if (skipped(fn, i) && i + 1 < c.size() && c[i + 1].is("goto") && i > 0 &&
+            isskip(c[i - 1]) && !skipped(fn, i - 1)) {
+            bool l1next = false;
+            for (size_t k = i + 2; k < c.size() && c[k].kind == Ins::Kind::label; ++k)
+                if (c[k].op == c[i].args) l1next = true;
+            if (l1next && (c[i - 1].is("btfsc") || c[i - 1].is("btfss"))) {
+                c[i - 1].op = c[i - 1].is("btfsc") ? "btfss" : "btfsc";
+                c.erase(c.begin() + i);
+                return true;
+            }
+        }
+    }
+    std::set<std::string> named;
+    for (const Ins& x : c)
+        if (x.is("goto")) named.insert(x.args);
+    std::vector<Ins> out;
+    for (const Ins& x : c) {
+        if (x.kind == Ins::Kind::label && isgenlabel(x.op) && !named.count(x.op)) {
+            changed = true;
+            continue;
+        }
+        out.push_back(x);
+    }
+    c = out;
+    return changed;
+}
+
+// lower: @frame, @ldf and @stf to FSR code at the depth where they stand,
+// reusing an FSR that already holds the address or one next to it.
+void lower(Fn& fn) {
+    auto& c = fn.code;
+    std::vector<Ins> out;
+    bool fsrknown = false;
+    int fsr = 0;
+    const std::string SP = std::string(dialect::stackptr) + ",W";
+    for (size_t i = 0; i < c.size(); ++i) {
+        const Ins& in = c[i];
+        int d = fn.depth[i];
+        auto at = [&](int off, const std::string& reg) {
+            out.push_back(mkins("movf", SP, in.src));
+            if (off + d != 0) out.push_back(mkins("addlw", hexlit(off + d), in.src));
+            out.push_back(mkins("movwf", reg, in.src));
+        };
+        auto setfsr = [&](int off) {
+            if (fsrknown && fsr == off) return;
+            if (fsrknown && fsr == off - 1) out.push_back(mkins("incf", "FSR,F", in.src));
+            else if (fsrknown && fsr == off + 1) out.push_back(mkins("decf", "FSR,F", in.src));
+            else at(off, "FSR");
+            fsrknown = true;
+            fsr = off;
+        };
+        if (in.is("@frame")) {
+            at(std::stoi(in.dest()), in.reg());
+            continue;
+        }
+        if (in.is("@ldf")) {
+            setfsr(std::stoi(in.args));
+            out.push_back(mkins("movf", "INDF,W", in.src));
+            out.push_back(mkins("movwf", dialect::primary, in.src));
+            continue;
+        }
+        if (in.is("@stf")) {
+            setfsr(std::stoi(in.args));
+            out.push_back(mkins("movf", std::string(dialect::primary) + ",W", in.src));
+            out.push_back(mkins("movwf", "INDF", in.src));
+            continue;
+        }
+        out.push_back(in);
+        Eff e = effect(fn, in);
+        if (in.kind == Ins::Kind::label || (e.clob & rFSR) || isskip(in)) fsrknown = false;
+    }
+    c = out;
+}
+
+// literals: movlw 0 ; movwf f -> clrf f, and 1 or 255 added to or
+// subtracted from a register -> incf f,F / decf f,F, where W (and the
+// flags that differ) are not read after.
+bool literals(Fn& fn) {
+    liveness(fn);
+    auto& c = fn.code;
+    for (size_t i = 0; i + 1 < c.size(); ++i) {
+        if (!c[i].is("movlw") || skipped(fn, i) || skipped(fn, i + 1)) continue;
+        Lit l = literal(c[i].args);
+        if (l.k != 'c') continue;
+        Set after = fn.liveout[i + 1];
+        const Ins& n = c[i + 1];
+        std::string f = n.reg();
+        if (n.is("movwf") && l.n == 0 && !(after & (rW | rZ))) {
+            c[i] = mkins("clrf", f, c[i].src);
+            c.erase(c.begin() + i + 1);
+            return true;
+        }
+        if ((n.is("addwf") || n.is("subwf")) && n.dest() == "F" && !(after & (rW | rC))) {
+            int v = n.is("addwf") ? l.n : (0x100 - l.n) & 0xFF;
+            if (v == 1 || v == 0xFF) {
+                c[i] = mkins(v == 1 ? "incf" : "decf", f + ",F", c[i].src);
+                c.erase(c.begin() + i + 1);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// All passes over one function; false leaves it literal.
+bool optimizefn(Fn& fn) {
+    if (!depths(fn)) return false;
+    frames(fn);
+    for (int round = 0; round < 40; ++round) {
+        if (!depths(fn)) return false;
+        bool changed = values(fn);
+        if (!depths(fn)) return false;
+        changed |= dead(fn);
+        if (!depths(fn)) return false;
+        changed |= pairs(fn);
+        if (!depths(fn)) return false;
+        changed |= comparesp(fn);
+        if (!depths(fn)) return false;
+        changed |= jumps(fn);
+        if (!changed) break;
+    }
+    if (!depths(fn)) return false;
+    lower(fn);
+    for (int round = 0; round < 40; ++round) {
+        if (!depths(fn)) return false;
+        bool changed = values(fn);
+        if (!depths(fn)) return false;
+        changed |= dead(fn);
+        if (!depths(fn)) return false;
+        changed |= literals(fn);
+        if (!changed) break;
+    }
+    return depths(fn);
+}
+
+// The function whose body each record belongs to ("" outside functions).
+std::vector<std::string> owners(const std::vector<Ins>& code) {
+    std::vector<std::string> own(code.size());
+    std::string f;
+    for (size_t i = 0; i < code.size(); ++i) {
+        const Ins& x = code[i];
+        if (x.kind == Ins::Kind::label && (isfunction(x.op) || x.op == dialect::string_table))
+            f = isfunction(x.op) ? x.op : "";
+        else if (x.kind == Ins::Kind::text)
+            f = "";
+        own[i] = f;
+    }
+    return own;
+}
+
+// The globals an interrupt handler can touch: everything named in the
+// functions reachable from isr_. Main's code must read them afresh each
+// time, so they are treated as the processor's registers.
+std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
+    std::vector<std::string> own = owners(code);
+    std::map<std::string, std::set<std::string>> calls, names;
+    for (size_t i = 0; i < code.size(); ++i) {
+        const Ins& x = code[i];
+        if (own[i].empty() || x.kind != Ins::Kind::ins) continue;
+        if (x.native) {
+            names[own[i]].insert("");  // inline assembler: cannot tell, keep literal
+            continue;
+        }
+        if (x.op == "call") calls[own[i]].insert(x.args);
+        std::string a = x.args;
+        if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
+        std::string r = a.substr(0, a.find_first_of(",+"));
+        if (isglobal(r) && !isfunction(r)) names[own[i]].insert(r);
+        else if (isglobal(r) && !calls.count(r)) names[own[i]].insert(r);
+    }
+    std::set<std::string> reach, shared;
+    std::vector<std::string> todo{"isr_"};
+    while (!todo.empty()) {
+        std::string f = todo.back();
+        todo.pop_back();
+        if (!reach.insert(f).second) continue;
+        for (const auto& c : calls[f]) todo.push_back(c);
+    }
+    if (!names.count("isr_") && !calls.count("isr_")) return shared;
+    for (const auto& f : reach)
+        for (const auto& n : names[f]) shared.insert(n);
+    return shared;
+}
+
+// Whether a function's records name one of `vol`.
+bool touches(const std::vector<Ins>& code, size_t b, size_t e, const std::set<std::string>& vol) {
+    for (size_t k = b; k < e; ++k) {
+        const Ins& x = code[k];
+        if (x.kind != Ins::Kind::ins) continue;
+        if (x.native && vol.count("")) return true;
+        std::string a = x.args;
+        if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
+        if (vol.count(a.substr(0, a.find_first_of(",+")))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void optimize(std::vector<Ins>& code, const OptOptions& opt) {
+    if (opt.level <= 0) return;
+    std::set<std::string> funcs;
+    for (const Ins& i : code)
+        if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
+    std::set<std::string> vol = opt.volatiles;
+    for (const auto& g : sharedglobals(code)) vol.insert(g);
+    std::vector<Ins> out;
+    size_t i = 0;
+    while (i < code.size()) {
+        const Ins& in = code[i];
+        if (!(in.kind == Ins::Kind::label && isfunction(in.op))) {
+            out.push_back(in);
+            ++i;
+            continue;
+        }
+        // The function's records: up to the next function, the string
+        // table, or a directive that is not a data line.
+        size_t e = i + 1;
+        while (e < code.size()) {
+            const Ins& x = code[e];
+            if (x.kind == Ins::Kind::label && (isfunction(x.op) || x.op == dialect::string_table))
+                break;
+            if (x.kind == Ins::Kind::text) break;
+            if (x.kind == Ins::Kind::ins && !x.native && !isdirective(x) &&
+                (x.op == "include" || x.op == "end"))
+                break;
+            ++e;
+        }
+        Fn fn;
+        fn.funcs = &funcs;
+        fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
+        bool literal = std::find(opt.literal.begin(), opt.literal.end(), in.op) != opt.literal.end() ||
+                       touches(code, i, e, vol);
+        if (!literal && optimizefn(fn)) out.insert(out.end(), fn.code.begin(), fn.code.end());
+        else out.insert(out.end(), code.begin() + static_cast<long>(i),
+                        code.begin() + static_cast<long>(e));
+        i = e;
+    }
+    code = out;
+}
+
+}  // namespace zarvo::tools

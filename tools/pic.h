@@ -1,0 +1,82 @@
+// The translator's output as records: one per gpasm line, each an
+// instruction, a label or a line kept as written (directives of the data
+// and include lines, comments), tagged with the dialect line it came from.
+// The passes of tools/optimize.cpp work on these records; text() writes
+// them as gpasm source.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zarvo::tools {
+
+struct Ins {
+    enum class Kind { ins, label, text };
+    Kind kind = Kind::text;
+    std::string op;     // mnemonic (ins), name (label), the whole line (text)
+    std::string args;   // operands as gpasm reads them: "_primary,W", "0x01"
+    int src = 0;        // dialect line, 0 for none
+    // An instruction written as the user wrote it (inline assembler): its
+    // text is in op and the passes do not look into it.
+    bool native = false;
+
+    bool is(const char* m) const { return kind == Kind::ins && !native && op == m; }
+    // The file register of "f,d" or "f" operands, the destination "W"/"F".
+    std::string reg() const { return args.substr(0, args.find(',')); }
+    std::string dest() const {
+        size_t c = args.find(',');
+        return c == std::string::npos ? "" : args.substr(c + 1);
+    }
+};
+
+inline Ins mkins(const std::string& op, const std::string& args, int src) {
+    Ins i;
+    i.kind = Ins::Kind::ins;
+    i.op = op;
+    i.args = args;
+    i.src = src;
+    return i;
+}
+
+// One gpasm line, as the handlers write it: "\tmnemonic\toperands" for an
+// instruction or a directive, "name" for a label, ";..." for a comment.
+// A native line (inline assembler) keeps its whole text in op.
+inline Ins parseline(const std::string& s, int src, bool native = false) {
+    Ins i;
+    i.src = src;
+    if (!s.empty() && s[0] == '\t') {
+        i.kind = Ins::Kind::ins;
+        i.native = native;
+        size_t tab = native ? std::string::npos : s.find('\t', 1);
+        i.op = s.substr(1, tab == std::string::npos ? std::string::npos : tab - 1);
+        if (tab != std::string::npos) i.args = s.substr(tab + 1);
+        return i;
+    }
+    if (!s.empty() && s[0] != ';' && s[0] != ' ') {
+        i.kind = Ins::Kind::label;
+        i.op = s;
+        return i;
+    }
+    i.op = s;
+    return i;
+}
+
+// The gpasm line of a record, without its tag.
+inline std::string linetext(const Ins& i) {
+    if (i.kind != Ins::Kind::ins) return i.op;
+    return "\t" + i.op + (i.args.empty() ? "" : "\t" + i.args);
+}
+
+struct OptOptions {
+    int level = 1;                      // 0: the literal translation
+    std::vector<std::string> literal;   // functions left as translated
+    // Processor registers named from C (PORTB_): their values change on
+    // their own, so a function that names one is left as translated.
+    std::set<std::string> volatiles;
+};
+
+// The optimising passes over the code of each C function (optimize.cpp).
+void optimize(std::vector<Ins>& code, const OptOptions& opt);
+
+}  // namespace zarvo::tools
