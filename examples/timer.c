@@ -7,41 +7,31 @@
    expect: ticks = 0
    expect: steps = 5
    expect: result: 5 */
+extern char INTCON, OPTION_REG, TMR0, PORTB, TRISB;
 char ticks, steps;
 
-/* Runs at every TMR0 overflow. It must clear the overflow flag, or the
-   interrupt comes straight back. */
+/* Runs at every TMR0 overflow. It must clear the overflow flag T0IF
+   (bit 2 of INTCON), or the interrupt comes straight back. */
 isr()
 {
 	if (++ticks == 10) {
 		ticks = 0;
 		steps++;
 	}
-#asm
-	bcf INTCON,T0IF
-#endasm
+	INTCON &= ~4;
 }
 
 main()
 {
-	/* PORTB all outputs; TMR0 from the instruction clock, prescaler 1:4;
-	   then the TMR0 interrupt and interrupts as a whole on. */
-#asm
-	bsf STATUS,RP0
-	clrf TRISB
-	movlw 0x81
-	movwf OPTION_REG
-	bcf STATUS,RP0
-	clrf TMR0
-	bcf INTCON,T0IF
-	bsf INTCON,T0IE
-	bsf INTCON,GIE
-#endasm
-	while (steps != 5) {
-#asm
-	movf steps_,W
-	movwf PORTB
-#endasm
-	}
+	/* PORTB all outputs; TMR0 from the instruction clock (T0CS = 0), the
+	   prescaler on TMR0 (PSA = 0) at 1:4 (PS = 1); then the TMR0
+	   interrupt (T0IE, bit 5) and interrupts as a whole (GIE, bit 7) on,
+	   with the overflow flag clear. */
+	TRISB = 0;
+	OPTION_REG = 0x81;
+	TMR0 = 0;
+	INTCON = 0xA0;
+	while (steps != 5)
+		PORTB = steps;
 	return steps;
 }

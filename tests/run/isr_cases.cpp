@@ -9,8 +9,10 @@
 // costs exactly 1, 2 or 4 cycles more than the other), so the interrupt
 // lands 8 * (256 - v) - par cycles plus a constant after the arm: over
 // v = 0..255 and par = 0..7 that is every cycle of a 2048-cycle window,
-// longer than the body. The handler turns its own interrupt off, so each
-// trial sees exactly one.
+// longer than the body. The arm and the wait are #asm, whose cycles are
+// exact; the rest is C, which names INTCON and OPTION_REG. The handler
+// clears T0IF and turns its own interrupt off (T0IE), so each trial sees
+// exactly one.
 // Main checks every result against the hand-computed value and counts the
 // wrong ones in `bad`; the handler's sum is checked against the host model
 // below.
@@ -29,7 +31,8 @@ unsigned hf(unsigned a, unsigned b) {
 
 constexpr int trials = 8 * 256;
 
-const char* program = R"(char bad, hits, seen, hsum, par, v, w;
+const char* program = R"(extern char INTCON, OPTION_REG;
+char bad, hits, seen, hsum, par, v, w;
 char buf[3], *p;
 
 /* 120 + 28 - 4 */
@@ -51,22 +54,14 @@ isr()
 	t = hits + 3;
 	hsum = hsum + hf(t, 2);
 	hits++;
-#asm
-	bcf INTCON,T0IF
-	bcf INTCON,T0IE
-#endasm
+	INTCON &= ~0x24;
 }
 
 main()
 {
 	char x, y, q, r;
-#asm
-	bsf STATUS,RP0
-	movlw 0x82
-	movwf OPTION_REG
-	bcf STATUS,RP0
-	bsf INTCON,GIE
-#endasm
+	OPTION_REG = 0x82;
+	INTCON = 0x80;
 	for (par = 0; par < 8; par++) {
 		v = 0;
 		do {

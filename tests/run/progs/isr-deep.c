@@ -3,6 +3,7 @@
    where the multiply isr calls would overflow the hardware stack: the
    counted build stops at isr's entry instead.
    expect: stop: fault (call stack overflow in isr) */
+extern char INTCON, OPTION_REG, TMR0;
 char f, ticks, sq;
 
 fact(n)
@@ -17,23 +18,16 @@ isr()
 {
 	ticks++;
 	sq = ticks * ticks;
-#asm
-	bcf INTCON,T0IF
-#endasm
+	INTCON &= ~4;	/* T0IF */
 }
 
 main()
 {
-#asm
-	bsf STATUS,RP0
-	bcf OPTION_REG,T0CS
-	bsf OPTION_REG,PSA
-	bcf STATUS,RP0
-	clrf TMR0
-	bcf INTCON,T0IF
-	bsf INTCON,T0IE
-	bsf INTCON,GIE
-#endasm
+	/* TMR0 from the instruction clock (T0CS, bit 5, clear), the prescaler
+	   on the watchdog (PSA, bit 3); then T0IE and GIE on, T0IF clear. */
+	OPTION_REG = 0xDF;
+	TMR0 = 0;
+	INTCON = 0xA0;
 	for (;;)
 		f = fact(4);
 }

@@ -2,6 +2,8 @@
    the run-time, 2 for the interrupt entry's W and STATUS, 24 here). The
    entry needs seven for the context it saves: the checked build stops at
    the fault trap before it writes any, so `big` keeps its last byte.
+   The timer is set up in #asm, as a program may do instead of naming
+   the registers from C.
    expect: stop: fault (software stack ran into the data)
    expect: big = 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 77 */
 char big[23], ticks;
