@@ -266,6 +266,13 @@ std::string xmltext(const std::string& s) {
 
 }  // namespace
 
+// "#N" and a line end: a VCD time stamp, appended piece by piece.
+static void timestamp(std::string& s, long cycle) {
+    s += '#';
+    s += std::to_string(cycle);
+    s += '\n';
+}
+
 std::string vcd(const std::vector<Change>& changes, long endcycle, const std::string& scope) {
     std::vector<int> pins = pinsof(changes);
     std::array<char, pincount> id{};
@@ -286,11 +293,11 @@ std::string vcd(const std::vector<Change>& changes, long endcycle, const std::st
     s += "$end\n";
     long last = 0;
     for (; k < changes.size(); ++k) {
-        if (changes[k].cycle != last) s += "#" + std::to_string(changes[k].cycle) + "\n";
+        if (changes[k].cycle != last) timestamp(s, changes[k].cycle);
         last = changes[k].cycle;
         s += std::string(1, static_cast<char>(changes[k].level)) + id[changes[k].pin] + "\n";
     }
-    if (endcycle > last) s += "#" + std::to_string(endcycle) + "\n";
+    if (endcycle > last) timestamp(s, endcycle);
     return s;
 }
 
