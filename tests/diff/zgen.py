@@ -10,7 +10,12 @@ The generator keeps every program defined:
     5 levels below it), so there is no recursion and the hardware stack
     (8 levels) is never exceeded;
   - two operands that are not sequenced never touch an object one of them
-    writes (effect sets are checked while the tree is built);
+    writes, and the index of an element never writes the element's object
+    (effect sets are checked while the tree is built; a write through a
+    pointer counts as a write of the object it is bound to); every finished
+    program is checked again with the effect sets recomputed from the
+    bodies (sequencing_fault), and the reducer keeps no candidate that
+    fails that check;
   - a pointer is bound to one global object and must stay inside it (the
     interpreter rejects a program whose pointer leaves its object, reads an
     uninitialised local or runs too long; the generator then draws again);
@@ -159,6 +164,12 @@ def effects(n, prog):
             r, w = effects(x, prog)
             R |= r; W |= w
         R |= f.reads; W |= f.writes
+    elif k == "addr":
+        # &x and &g[i] do not access the object; only the index is evaluated
+        for x in n.a[0].a:
+            if isinstance(x, Node):
+                r, w = effects(x, prog)
+                R |= r; W |= w
     else:
         for x in n.a:
             if isinstance(x, Node):
@@ -190,6 +201,83 @@ def conflict(a, b, prog):
     ra, wa = effects(a, prog)
     rb, wb = effects(b, prog)
     return bool(wa & (rb | wb)) or bool(wb & ra)
+
+
+def writes_own_object(n, prog):
+    """An index/deref whose own operands write the object it reaches:
+    g[++g[0] % 3] reads (or stores) an element unsequenced with that write."""
+    if n.k not in ("index", "deref"):
+        return False
+    key = lvkey(n)
+    return any(key in effects(x, prog)[1] for x in n.a if isinstance(x, Node))
+
+
+def assign_ok(lv, rhs, prog):
+    """lv op= rhs is defined: the right side neither writes the target nor
+    touches what the left side's operands write (nor reads what they write)."""
+    return lvkey(lv) not in effects(rhs, prog)[1] and not conflict(lv, rhs, prog) \
+        and not writes_own_object(lv, prog)
+
+
+def summarise(f, prog):
+    """The globals f may read and write, its callees included. A write
+    through a pointer counts as a write of the object the pointer is bound
+    to, the only object it may reach."""
+    for s in walk_stmts(f.body):
+        for e in stmt_exprs(s):
+            rr, ww = effects(e, prog)
+            f.reads |= {x for x in rr if x.startswith("g:")}
+            f.writes |= {x for x in ww if x.startswith("g:")}
+
+
+def expr_fault(n, prog):
+    """The first pair of unsequenced operands in n that touch an object one
+    of them writes, as text, or None."""
+    k = n.k
+    subs = [x for x in n.a if isinstance(x, Node)]
+    if k == "call":
+        subs = list(n.a[1])
+        for i, a in enumerate(subs):
+            for b in subs[:i]:
+                if conflict(a, b, prog):
+                    return "arguments of %s" % n.a[0]
+    elif k == "bin" and n.a[0] not in ("&&", "||") or k == "index":
+        if conflict(subs[0], subs[1], prog):
+            return "operands of %s" % (n.a[0] if k == "bin" else "[]")
+    elif k == "assign":
+        if not assign_ok(n.a[1], n.a[2], prog):
+            return "sides of %s" % n.a[0]
+    if writes_own_object(n, prog):
+        return "an element whose index writes its object"
+    if k == "addr":           # the element is not accessed, only its index evaluated
+        subs = [x for x in n.a[0].a if isinstance(x, Node)]
+    for x in subs:
+        f = expr_fault(x, prog)
+        if f:
+            return f
+    return None
+
+
+def sequencing_fault(P):
+    """Checks every expression of P afresh: the function effect sets are
+    recomputed from the bodies (callees first), none of the cached ones is
+    trusted. The first fault as text, or None."""
+    Q = Program()
+    Q.globals, Q.gmap = P.globals, P.gmap
+    for f in P.funcs:
+        g = Func(f.name, f.level)
+        g.params, g.locals, g.counters = f.params, f.locals, f.counters
+        g.body = [s.copy() for s in f.body]
+        Q.funcs.append(g)
+    for g in sorted(Q.funcs, key=lambda x: -x.level):
+        summarise(g, Q)
+    for g in Q.funcs:
+        for s in walk_stmts(g.body):
+            for e in stmt_exprs(s):
+                fault = expr_fault(e, Q)
+                if fault:
+                    return "%s: %s" % (g.name, fault)
+    return None
 
 
 # ---------------------------------------------------------------- generator
@@ -291,21 +379,27 @@ class Gen:
                     body.append(Node("expr", c))
         body.append(Node("return", self.expr("b", 2)))
         f.body = body
-        # effects on globals, for the callers
-        for s in walk_stmts(body):
-            for e in stmt_exprs(s):
-                rr, ww = effects(e, self.prog)
-                f.reads |= {x for x in rr if x.startswith("g:")}
-                f.writes |= {x for x in ww if x.startswith("g:")}
+        summarise(f, self.prog)      # effects on globals, for the callers
         return f
 
     def assign_to(self, lv):
         for _ in range(4):
             rhs = self.expr(lv.ty, 2)
-            e = Node("assign", "=", lv, rhs, ty=lv.ty)
-            if lvkey(lv) not in effects(rhs, self.prog)[1] and not conflict(lv, rhs, self.prog):
-                return e
-        return Node("assign", "=", lv, self.leaf(lv.ty), ty=lv.ty)
+            if assign_ok(lv, rhs, self.prog):
+                return Node("assign", "=", lv, rhs, ty=lv.ty)
+        return Node("assign", "=", lv, self.safe_leaf(lv, lv.ty), ty=lv.ty)
+
+    def safe_leaf(self, lv, ty):
+        """A leaf for the right side of lv op= ...; a leaf may be an element
+        with side effects in its index, so it is checked like any right side,
+        and a constant (or a plain pointer) takes its place if it fails."""
+        rhs = self.leaf(ty)
+        if assign_ok(lv, rhs, self.prog):
+            return rhs
+        if isptr(ty):
+            obj = self.prog.gmap[ty[1]]
+            return Node("arr", obj.name, ty=ty) if obj.size else Node("addr", self.var(obj), ty=ty)
+        return Node("const", self.const(), 0, ty="b")
 
     # -- statements
     def stmt(self, depth):
@@ -510,9 +604,15 @@ class Gen:
             return Node("deref", Node("incdec", r.choice(["++", "--"]), "post", pv, ty=pv.ty), ty="b")
         a = self.pick(arrs)
         base = Node("arr", a.name, ty=("p", a.name, a.ctype))
+        for _ in range(4):      # an index that writes the array is unsequenced with the access
+            i = self.index(a.size)
+            if "g:" + a.name not in effects(i, self.prog)[1]:
+                break
+        else:
+            i = Node("const", self.r.randrange(a.size), 0, ty="b")
         if self.chance(0.15):
-            return Node("deref", Node("bin", "+", base, self.index(a.size), ty=base.ty), ty="b")
-        return Node("index", base, self.index(a.size), ty="b")
+            return Node("deref", Node("bin", "+", base, i, ty=base.ty), ty="b")
+        return Node("index", base, i, ty="b")
 
     def lvalue(self):
         if self.chance(0.55):
@@ -548,9 +648,9 @@ class Gen:
     def combine_assign(self, lv, op):
         for _ in range(4):
             rhs = self.expr("b", 2)
-            if lvkey(lv) not in effects(rhs, self.prog)[1] and not conflict(lv, rhs, self.prog):
+            if assign_ok(lv, rhs, self.prog):
                 return Node("assign", op, lv, rhs, ty="b")
-        return Node("assign", op, lv, self.leaf("b"), ty="b")
+        return Node("assign", op, lv, self.safe_leaf(lv, "b"), ty="b")
 
     def callable(self):
         return [f for f in self.prog.funcs if f.level > self.f.level]
@@ -1126,6 +1226,8 @@ def generate(seed):
             continue
         if not fits_lines(print_program(P)) or size_of(P) > MAX_NODES:
             continue
+        if sequencing_fault(P):
+            continue                 # a safety net: the builder should not get here
         try:
             res, G = Model(P).run()
         except Invalid:
@@ -1141,6 +1243,8 @@ def evaluate(P):
     if global_bytes(P) + stack_need(P) > RAM_FOR_DATA - MIN_STACK:
         return None
     if not fits_lines(print_program(P)):
+        return None
+    if sequencing_fault(P):
         return None
     try:
         res, G = Model(P).run()
