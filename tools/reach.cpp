@@ -153,33 +153,13 @@ std::vector<std::string> owners(const std::vector<Ins>& code) {
     return own;
 }
 
-// Each function's records.
-std::map<std::string, std::vector<const Ins*>> bodies(const std::vector<Ins>& code) {
-    std::map<std::string, std::vector<const Ins*>> b;
-    std::vector<std::string> own = owners(code);
-    for (size_t i = 0; i < code.size(); ++i)
-        if (!own[i].empty()) b[own[i]].push_back(&code[i]);
-    return b;
-}
-
-bool same(const Ins& a, const Ins& b) {
-    return a.kind == b.kind && a.op == b.op && a.args == b.args && a.src == b.src &&
-           a.native == b.native;
-}
-
-// The functions whose records the optimiser changed. The others are the
-// literal translation, which stays as it is, word for word: inline
-// assembler in them may count on it.
-std::set<std::string> optimised(const std::vector<Ins>& code, const std::vector<Ins>& literal) {
+// The functions that hold inline assembler: their code stays as written
+// around it, word for word (a computed jump or a skip there may count on
+// it), so no call in them is written in place.
+std::set<std::string> withasm(const std::vector<Ins>& code, const std::vector<std::string>& own) {
     std::set<std::string> out;
-    auto before = bodies(literal);
-    for (const auto& [f, recs] : bodies(code)) {
-        auto b = before.find(f);
-        if (b == before.end() || b->second.size() != recs.size() ||
-            !std::equal(recs.begin(), recs.end(), b->second.begin(),
-                        [](const Ins* x, const Ins* y) { return same(*x, *y); }))
-            out.insert(f);
-    }
+    for (size_t i = 0; i < code.size(); ++i)
+        if (code[i].native && !own[i].empty()) out.insert(own[i]);
     return out;
 }
 
@@ -240,14 +220,15 @@ Parts named(const std::vector<Ins>& code) {
 }
 
 // Calls written in place: for each part that has a form for it and whose
-// every mention is a call that can take it (in an optimised function, not
-// after a skip), the choice of parts with the fewest words overall; among
-// equals the one that writes the most calls in place, each of them faster.
-void inlinecalls(std::vector<Ins>& code, const std::vector<Ins>& literal) {
+// every mention is a call that can take it (in a function without inline
+// assembler, not after a skip), the choice of parts with the fewest words
+// overall; among equals the one that writes the most calls in place, each
+// of them faster.
+void inlinecalls(std::vector<Ins>& code) {
     static const auto labels = labelmap();
     const auto& t = rtparts();
-    std::set<std::string> opt = optimised(code, literal);
     std::vector<std::string> own = owners(code);
+    std::set<std::string> native = withasm(code, own);
     std::vector<int> sites(t.size(), 0);
     Parts fixed(t.size(), false);  // named other than by a call that can be replaced
     std::vector<int> site(code.size(), -1);
@@ -259,7 +240,7 @@ void inlinecalls(std::vector<Ins>& code, const std::vector<Ins>& literal) {
             if (l == labels.end()) continue;
             size_t p = l->second.first;
             bool ok = x.is("call") && x.args == n && l->second.second && !t[p].inlined.empty() &&
-                      opt.count(own[i]) && !afterskip(code, i);
+                      !own[i].empty() && !native.count(own[i]) && !afterskip(code, i);
             if (ok) {
                 ++sites[p];
                 site[i] = static_cast<int>(p);
@@ -331,12 +312,11 @@ void definitions(std::vector<Ins>& out, const std::string& lib, const Parts& on,
 
 }  // namespace
 
-void placeruntime(std::vector<Ins>& code, const std::vector<Ins>& literal,
-                  const PlaceOptions& opt) {
+void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt) {
     // At -O0 the translator names no part: every library places them all.
     if (opt.level <= 0) return;
     const auto& t = rtparts();
-    inlinecalls(code, literal);
+    inlinecalls(code);
     Parts on = closure(named(code));
     std::set<std::string> libs;
     for (const RtPart& p : t) libs.insert(p.lib);

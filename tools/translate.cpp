@@ -1186,19 +1186,17 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     std::set<std::string> named;
     registers(st, code, named);
     bool optimise = opt.optimize > 0 && out.errors == 0;
-    std::vector<Ins> literal;
     if (optimise) {
         OptOptions oo;
         oo.level = opt.optimize;
         oo.volatiles = named;
-        literal = code;
         optimize(code, oo);
     }
     // Only the run-time routines the final code reaches (all of each
     // included library at -O0), then the depth of the final code.
     PlaceOptions po;
     po.level = optimise ? opt.optimize : 0;
-    placeruntime(code, literal, po);
+    placeruntime(code, po);
     finalcalls(st, code);
     st.depthreport = true;
     depthcheck(st);

@@ -9,7 +9,7 @@ __RT_USE_PUSH	equ	1	; 7
 __RT_USE_POP	equ	1	; 7
 __RT_USE_SWAP	equ	0	; 7
 __RT_USE_SWAPS	equ	0	; 7
-__RT_USE_INDR	equ	1	; 7
+__RT_USE_INDR	equ	0	; 7
 __RT_USE_PUTSTK	equ	0	; 7
 	include	"16c84.h"	; 7
 f_	; 14
@@ -17,7 +17,10 @@ f_	; 14
 	movwf	_primary	; 15
 	movf	_stackptr,W	; 16
 	addwf	_primary,F	; 16
-	call	_indr_	; 17
+	movf	_primary,W	; 17
+	movwf	FSR	; 17
+	movf	INDF,W	; 17
+	movwf	_primary	; 17
 	call	_push_	; 18
 	movlw	0xFB	; 19
 	movwf	_primary	; 19
