@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -174,21 +175,36 @@ bool afterskip(const std::vector<Ins>& code, size_t i) {
     return false;
 }
 
-using Parts = std::vector<bool>;
+// A set of parts, one bit each (the table has fewer than 64; the table's
+// test checks it).
+using Parts = std::uint64_t;
+
+// Each part with the parts it uses, directly or through others.
+const std::vector<Parts>& uses() {
+    static const std::vector<Parts> m = [] {
+        const auto& t = rtparts();
+        std::vector<Parts> u(t.size());
+        for (size_t p = 0; p < t.size(); ++p) u[p] = Parts{1} << p;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t p = 0; p < t.size(); ++p)
+                for (const char* n : t[p].uses)
+                    for (size_t q = 0; q < t.size(); ++q)
+                        if (n == std::string(t[q].sym) && (u[p] | u[q]) != u[p]) {
+                            u[p] |= u[q];
+                            grew = true;
+                        }
+        }
+        return u;
+    }();
+    return m;
+}
 
 // The parts named by `direct`, and those they use in turn.
-Parts closure(const Parts& direct) {
-    const auto& t = rtparts();
-    Parts on = direct;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (size_t p = 0; p < t.size(); ++p) {
-            if (!on[p]) continue;
-            for (const char* u : t[p].uses)
-                for (size_t q = 0; q < t.size(); ++q)
-                    if (!on[q] && u == std::string(t[q].sym)) on[q] = grew = true;
-        }
-    }
+Parts closure(Parts direct) {
+    Parts on = 0;
+    for (size_t p = 0; p < uses().size(); ++p)
+        if (direct >> p & 1) on |= uses()[p];
     return on;
 }
 
@@ -210,11 +226,11 @@ std::map<std::string, std::pair<size_t, bool>> labelmap() {
 // The parts the code names.
 Parts named(const std::vector<Ins>& code) {
     static const auto labels = labelmap();
-    Parts on(rtparts().size(), false);
+    Parts on = 0;
     for (const Ins& i : code) {
         if (i.kind != Ins::Kind::ins || isdirective(i) || i.op == "include") continue;
         for (const auto& n : names(i))
-            if (auto l = labels.find(n); l != labels.end()) on[l->second.first] = true;
+            if (auto l = labels.find(n); l != labels.end()) on |= Parts{1} << l->second.first;
     }
     return on;
 }
@@ -230,7 +246,7 @@ void inlinecalls(std::vector<Ins>& code) {
     std::vector<std::string> own = owners(code);
     std::set<std::string> native = withasm(code, own);
     std::vector<int> sites(t.size(), 0);
-    Parts fixed(t.size(), false);  // named other than by a call that can be replaced
+    Parts fixed = 0;  // named other than by a call that can be replaced
     std::vector<int> site(code.size(), -1);
     for (size_t i = 0; i < code.size(); ++i) {
         const Ins& x = code[i];
@@ -245,46 +261,48 @@ void inlinecalls(std::vector<Ins>& code) {
                 ++sites[p];
                 site[i] = static_cast<int>(p);
             } else {
-                fixed[p] = true;
+                fixed |= Parts{1} << p;
             }
         }
     }
     std::vector<size_t> cand;
-    for (size_t p = 0; p < t.size(); ++p)
-        if (sites[p] && !fixed[p]) cand.push_back(p);
+    Parts called = 0;
+    for (size_t p = 0; p < t.size(); ++p) {
+        if (sites[p]) called |= Parts{1} << p;
+        if (sites[p] && !(fixed >> p & 1)) cand.push_back(p);
+    }
     if (cand.empty()) return;
     // Every subset of the candidates (at most a dozen parts have a form).
     long bestwords = 0;
     int bestin = -1;
     unsigned best = 0;
     for (unsigned s = 0; s < (1u << cand.size()); ++s) {
-        Parts direct(t.size(), false);
+        Parts direct = fixed | called;
         long words = 0;
         int in = 0;
-        for (size_t p = 0; p < t.size(); ++p) direct[p] = fixed[p] || sites[p];
         for (size_t k = 0; k < cand.size(); ++k)
             if (s >> k & 1) {
                 size_t p = cand[k];
-                direct[p] = fixed[p];
+                direct &= ~(Parts{1} << p);
                 words += static_cast<long>(sites[p]) * (static_cast<long>(t[p].inlined.size()) - 1);
                 in += sites[p];
             }
         Parts on = closure(direct);
         for (size_t p = 0; p < t.size(); ++p)
-            if (on[p]) words += t[p].words;
+            if (on >> p & 1) words += t[p].words;
         if (bestin < 0 || words < bestwords || (words == bestwords && in > bestin)) {
             bestwords = words;
             bestin = in;
             best = s;
         }
     }
-    Parts inl(t.size(), false);
+    Parts inl = 0;
     for (size_t k = 0; k < cand.size(); ++k)
-        if (best >> k & 1) inl[cand[k]] = true;
+        if (best >> k & 1) inl |= Parts{1} << cand[k];
     std::vector<Ins> out;
     out.reserve(code.size());
     for (size_t i = 0; i < code.size(); ++i) {
-        if (site[i] < 0 || !inl[static_cast<size_t>(site[i])]) {
+        if (site[i] < 0 || !(inl >> site[i] & 1)) {
             out.push_back(code[i]);
             continue;
         }
@@ -306,7 +324,7 @@ void definitions(std::vector<Ins>& out, const std::string& lib, const Parts& on,
     for (size_t p = 0; p < t.size(); ++p)
         if (lib == t[p].lib)
             out.push_back(parseline(std::string("__RT_USE_") + t[p].sym + "\tequ\t" +
-                                        (on[p] ? "1" : "0"),
+                                        (on >> p & 1 ? "1" : "0"),
                                     src));
 }
 
@@ -329,7 +347,7 @@ void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt) {
             // The core is always included; a library none of whose parts
             // is reached is not.
             bool core = lib == dialect::processor_include, any = core;
-            for (size_t p = 0; p < t.size(); ++p) any |= on[p] && lib == t[p].lib;
+            for (size_t p = 0; p < t.size(); ++p) any |= (on >> p & 1) && lib == t[p].lib;
             if (core) out.push_back(parseline("__RT_PLACE\tequ\t1", i.src));
             if (any) definitions(out, lib, on, i.src);
             keep = any;

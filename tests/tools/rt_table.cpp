@@ -335,6 +335,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dir = argv[1];
+    // zarvo-as keeps a set of parts in 64 bits.
+    if (rtparts().size() > 64) fail("more than 64 parts");
     std::set<std::string> libs;
     for (const RtPart& p : rtparts()) libs.insert(p.lib);
     for (const auto& lib : libs) checkfile(dir, lib);
