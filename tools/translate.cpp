@@ -487,6 +487,8 @@ void ds(State& st, const std::string& rest) {
 // end -> [the call-depth traps: __t_cfK ; movlw K ; movwf __rt_t0 ; goto __rt_cfault]
 //        include "mlibpic.h" ; include "slibpic.h" ; include "glibpic.h" (those noted)
 //        include "rt-end.inc" ; end
+// At -O1 placeruntime (reach.cpp) later puts the __RT_USE_ lines before each
+// library's include and leaves out a library the final code does not reach.
 void end(State& st) {
     dangling(st);
     st.ended = true;
