@@ -7,6 +7,11 @@
 ; (1 = the functions count their call depth in __rt_depth) and __RT_WDT
 ; (1 = the watchdog is on: every loop of the run-time clears it) before it,
 ; and __RT_ISR only when the program has an interrupt handler (a function isr).
+; Each stack and memory routine below is placed only when its __RT_USE_
+; symbol is 1 (_push_ under __RT_USE_PUSH, ...). At -O1 the translator
+; defines __RT_PLACE and every such symbol of the core and of each library
+; it includes, 1 for the routines the final code reaches; without
+; __RT_PLACE (-O0) every routine is placed.
 ;
 ; Memory model: every value is an unsigned byte. _primary holds the value
 ; being computed (and a function's result), _secondary the left operand.
@@ -27,6 +32,15 @@
 ; up only after the bytes it leaves have been read. Each routine says how
 ; it keeps that rule. A byte that the program's own code and the handler
 ; both change (a global) is the program's business, not the run-time's.
+
+	ifndef	__RT_PLACE
+__RT_USE_PUSH	equ	1
+__RT_USE_POP	equ	1
+__RT_USE_SWAP	equ	1
+__RT_USE_SWAPS	equ	1
+__RT_USE_INDR	equ	1
+__RT_USE_PUTSTK	equ	1
+	endif
 
 	cblock	__t_ram_first
 	_primary
@@ -203,6 +217,7 @@ __rt_isr
 	retfie
 	endif
 
+	if	__RT_USE_PUSH
 ; _push_: push _primary.
 ;   in: _primary, _stackptr   out: _stackptr - 1, [_stackptr] = _primary
 ;   clobbers: W, FSR, STATUS. Checked build: goes to __rt_fault when the new
@@ -222,7 +237,9 @@ _push_
 	movf	_primary,W
 	movwf	INDF
 	return
+	endif
 
+	if	__RT_USE_POP
 ; _pop_: pop into _secondary.
 ;   in: _stackptr   out: _secondary = [_stackptr], _stackptr + 1
 ;   clobbers: W, FSR, STATUS
@@ -234,7 +251,9 @@ _pop_
 	movwf	_secondary
 	incf	_stackptr,F
 	return
+	endif
 
+	if	__RT_USE_SWAP
 ; _swap_: exchange _primary and _secondary.   clobbers: W, STATUS
 ;   interrupt-safe: registers only.
 _swap_
@@ -244,7 +263,9 @@ _swap_
 	xorwf	_secondary,F
 	movwf	_primary
 	return
+	endif
 
+	if	__RT_USE_SWAPS
 ; _swaps_: exchange _primary and the top of the stack [_stackptr].
 ;   clobbers: W, FSR, STATUS
 ;   interrupt-safe: the byte it changes is at _stackptr, which stays put.
@@ -257,7 +278,9 @@ _swaps_
 	xorwf	INDF,F
 	movwf	_primary
 	return
+	endif
 
+	if	__RT_USE_INDR
 ; _indr_: _primary = [_primary] (load through an address).
 ;   clobbers: W, FSR, STATUS
 ;   interrupt-safe: only reads memory.
@@ -267,7 +290,9 @@ _indr_
 	movf	INDF,W
 	movwf	_primary
 	return
+	endif
 
+	if	__RT_USE_PUTSTK
 ; _putstk_: [_secondary] = _primary (store through an address); _primary
 ;   keeps the stored value, the value of the assignment.
 ;   clobbers: W, FSR
@@ -279,3 +304,4 @@ _putstk_
 	movf	_primary,W
 	movwf	INDF
 	return
+	endif

@@ -1,8 +1,17 @@
 ; zarvo run-time: multiplication and division. Unsigned bytes throughout.
-; Every routine is a leaf.
+; Every routine is a leaf, placed only when its __RT_USE_ symbol is 1
+; (__RT_USE_MUL, __RT_USE_DIV; 16c84.h says who defines them).
 ; interrupt-safe: both work in _primary, _secondary and __rt_t0..__rt_t2
 ; only, which the interrupt entry saves, and touch no memory.
 
+; Without __RT_PLACE (the literal translation, -O0) the translator names
+; no part, and all of them are placed.
+	ifndef	__RT_PLACE
+__RT_USE_MUL	equ	1
+__RT_USE_DIV	equ	1
+	endif
+
+	if	__RT_USE_MUL
 ; _mul_: _primary = low byte of _secondary * _primary.
 ;   clobbers: W, STATUS, _secondary, __rt_t0, __rt_t1
 _mul_
@@ -26,7 +35,9 @@ __rt_mul_skip
 	decfsz	__rt_t1,F
 	goto	__rt_mul_loop
 	return
+	endif
 
+	if	__RT_USE_DIV
 ; _div_: _secondary / _primary, unsigned.
 ;   in: _secondary = dividend, _primary = divisor
 ;   out: _primary = quotient, _secondary = remainder
@@ -68,3 +79,4 @@ __rt_div_next
 	movf	__rt_t1,W
 	movwf	_secondary
 	return
+	endif

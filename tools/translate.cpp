@@ -20,6 +20,7 @@
 
 #include "dialect.h"
 #include "pic.h"
+#include "reach.h"
 
 namespace zarvo::tools {
 
@@ -117,6 +118,7 @@ struct State {
     std::unordered_map<std::string, int> funcline;
     size_t isrline = 0;       // hook kept for __RT_ISR, filled in once isr_ is known
     std::unordered_set<int> recursionwarned;  // call lines warned about
+    bool depthreport = false;  // the depth check says a depth too deep
 };
 
 void report(State& st, int line, const char* kind, const std::string& msg) {
@@ -485,6 +487,8 @@ void ds(State& st, const std::string& rest) {
 // end -> [the call-depth traps: __t_cfK ; movlw K ; movwf __rt_t0 ; goto __rt_cfault]
 //        include "mlibpic.h" ; include "slibpic.h" ; include "glibpic.h" (those noted)
 //        include "rt-end.inc" ; end
+// At -O1 placeruntime (reach.cpp) later puts the __RT_USE_ lines before each
+// library's include and leaves out a library the final code does not reach.
 void end(State& st) {
     dangling(st);
     st.ended = true;
@@ -924,7 +928,7 @@ Depth walkdepth(State& st, const std::string& root) {
             }
             if (callee.mark == Mark::active) {
                 st.line = c.line;
-                if (st.recursionwarned.insert(c.line).second)
+                if (!st.depthreport && st.recursionwarned.insert(c.line).second)
                     warning(st, "recursion: " + f + " calls " + c.callee +
                                     " again; the call depth is not known statically");
                 res.recursion = true;
@@ -961,7 +965,7 @@ bool handlerdepth(State& st, const Depth& main) {
     if (!st.funcline.count(handler_label)) return false;
     Depth h = walkdepth(st, handler_label);
     int levels = main.levels + 1 + h.levels;
-    if (levels <= hwstack) return h.recursion;
+    if (levels <= hwstack || !st.depthreport) return h.recursion;
     std::string path = "startup";
     for (const auto& f : main.chain) path += " -> " + f;
     path += ", then the interrupt";
@@ -982,10 +986,13 @@ void interrupthandler(State& st) {
 
 // The startup's call of main takes the first level. Returns whether the
 // depth is unknown statically (recursion), so that it is counted at run time.
+// It runs twice: on the dialect's calls, before the hooks are resolved, for
+// the recursion (and its warnings); then, with st.depthreport set, on the
+// final code (finalcalls), where it refuses a program too deep.
 bool depthcheck(State& st) {
     if (!st.funcline.count(entry_label)) return false;
     Depth d = walkdepth(st, entry_label);
-    if (d.levels > hwstack) {
+    if (d.levels > hwstack && st.depthreport) {
         std::string path = "startup";
         for (const auto& f : d.chain) path += " -> " + f;
         st.line = st.funcline[entry_label];
@@ -994,6 +1001,18 @@ bool depthcheck(State& st) {
         return d.recursion;
     }
     return handlerdepth(st, d) || d.recursion;
+}
+
+// The calls of the final code, each counted in the function whose label
+// comes before it, as the translator noted them: a compare that became a
+// skip and a routine written in place take no level.
+void finalcalls(State& st, const std::vector<Ins>& code) {
+    st.calls.clear();
+    std::string f;
+    for (const Ins& i : code) {
+        if (i.kind == Ins::Kind::label && isfunction(i.op)) f = i.op;
+        else if (i.is("call") && !f.empty()) st.calls[f].push_back({i.args, i.src});
+    }
 }
 
 // Splits into lines; CR LF is decided once from the first line.
@@ -1168,12 +1187,21 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     // interrupted by a handler sharing its globals.
     std::set<std::string> named;
     registers(st, code, named);
-    if (opt.optimize > 0 && out.errors == 0) {
+    bool optimise = opt.optimize > 0 && out.errors == 0;
+    if (optimise) {
         OptOptions oo;
         oo.level = opt.optimize;
         oo.volatiles = named;
         optimize(code, oo);
     }
+    // Only the run-time routines the final code reaches (all of each
+    // included library at -O0), then the depth of the final code.
+    PlaceOptions po;
+    po.level = optimise ? opt.optimize : 0;
+    placeruntime(code, po);
+    finalcalls(st, code);
+    st.depthreport = true;
+    depthcheck(st);
     for (const Ins& i : code) {
         out.text += linetext(i);
         if (i.src > 0) out.text += "\t; " + std::to_string(i.src);

@@ -8,6 +8,13 @@ __RT_OSC	equ	2	; 1
 __RT_WDT	equ	1	; 1
 __RT_PWRT	equ	0	; 1
 	include	"target-16f628a.inc"	; 1
+__RT_PLACE	equ	1	; 1
+__RT_USE_PUSH	equ	0	; 1
+__RT_USE_POP	equ	0	; 1
+__RT_USE_SWAP	equ	0	; 1
+__RT_USE_SWAPS	equ	0	; 1
+__RT_USE_INDR	equ	0	; 1
+__RT_USE_PUTSTK	equ	0	; 1
 	include	"16c84.h"	; 1
 main_	; 3
 	movlw	0x01	; 4

@@ -4,6 +4,13 @@ __RT_CHECKED	equ	0	; 2
 __RT_MIN_STACK	equ	4	; 2
 __RT_DEPTH	equ	0	; 2
 	include	"target-16c84.inc"	; 2
+__RT_PLACE	equ	1	; 2
+__RT_USE_PUSH	equ	1	; 2
+__RT_USE_POP	equ	0	; 2
+__RT_USE_SWAP	equ	0	; 2
+__RT_USE_SWAPS	equ	0	; 2
+__RT_USE_INDR	equ	0	; 2
+__RT_USE_PUTSTK	equ	0	; 2
 	include	"16c84.h"	; 2
 main_	; 4
 	movlw	0x03	; 5

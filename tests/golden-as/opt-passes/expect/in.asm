@@ -4,6 +4,13 @@ __RT_CHECKED	equ	0	; 7
 __RT_MIN_STACK	equ	4	; 7
 __RT_DEPTH	equ	0	; 7
 	include	"target-16c84.inc"	; 7
+__RT_PLACE	equ	1	; 7
+__RT_USE_PUSH	equ	1	; 7
+__RT_USE_POP	equ	0	; 7
+__RT_USE_SWAP	equ	0	; 7
+__RT_USE_SWAPS	equ	0	; 7
+__RT_USE_INDR	equ	0	; 7
+__RT_USE_PUTSTK	equ	0	; 7
 	include	"16c84.h"	; 7
 add2_	; 19
 	decf	_stackptr,F	; 20
@@ -91,6 +98,5 @@ _7_	; 116
 	cblock	; 147
 	t_:1	; 147
 	endc	; 147
-	include	"glibpic.h"	; 153
 	include	"rt-end.inc"	; 153
 	end	; 153

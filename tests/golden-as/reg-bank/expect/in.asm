@@ -4,6 +4,13 @@ __RT_CHECKED	equ	0	; 4
 __RT_MIN_STACK	equ	4	; 4
 __RT_DEPTH	equ	0	; 4
 	include	"target-16c84.inc"	; 4
+__RT_PLACE	equ	1	; 4
+__RT_USE_PUSH	equ	0	; 4
+__RT_USE_POP	equ	0	; 4
+__RT_USE_SWAP	equ	0	; 4
+__RT_USE_SWAPS	equ	0	; 4
+__RT_USE_INDR	equ	0	; 4
+__RT_USE_PUTSTK	equ	0	; 4
 	include	"16c84.h"	; 4
 main_	; 6
 	movlw	0x00	; 7

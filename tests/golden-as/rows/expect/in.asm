@@ -4,13 +4,23 @@ __RT_CHECKED	equ	0	; 7
 __RT_MIN_STACK	equ	4	; 7
 __RT_DEPTH	equ	0	; 7
 	include	"target-16c84.inc"	; 7
+__RT_PLACE	equ	1	; 7
+__RT_USE_PUSH	equ	1	; 7
+__RT_USE_POP	equ	1	; 7
+__RT_USE_SWAP	equ	0	; 7
+__RT_USE_SWAPS	equ	0	; 7
+__RT_USE_INDR	equ	0	; 7
+__RT_USE_PUTSTK	equ	0	; 7
 	include	"16c84.h"	; 7
 f_	; 14
 	movlw	0x01	; 15
 	movwf	_primary	; 15
 	movf	_stackptr,W	; 16
 	addwf	_primary,F	; 16
-	call	_indr_	; 17
+	movf	_primary,W	; 17
+	movwf	FSR	; 17
+	movf	INDF,W	; 17
+	movwf	_primary	; 17
 	call	_push_	; 18
 	movlw	0xFB	; 19
 	movwf	_primary	; 19
@@ -94,8 +104,5 @@ _0_	; 62
 	cblock	; 90
 	_4_:1	; 90
 	endc	; 90
-	include	"mlibpic.h"	; 96
-	include	"slibpic.h"	; 96
-	include	"glibpic.h"	; 96
 	include	"rt-end.inc"	; 96
 	end	; 96

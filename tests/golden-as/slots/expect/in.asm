@@ -4,6 +4,13 @@ __RT_CHECKED	equ	0	; 1
 __RT_MIN_STACK	equ	4	; 1
 __RT_DEPTH	equ	0	; 1
 	include	"target-16c84.inc"	; 1
+__RT_PLACE	equ	1	; 1
+__RT_USE_PUSH	equ	0	; 1
+__RT_USE_POP	equ	0	; 1
+__RT_USE_SWAP	equ	0	; 1
+__RT_USE_SWAPS	equ	0	; 1
+__RT_USE_INDR	equ	0	; 1
+__RT_USE_PUTSTK	equ	0	; 1
 	include	"16c84.h"	; 1
 _string_table_	; 3
 	addlw	LOW(__t_tab0)	; 4

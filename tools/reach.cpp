@@ -1,0 +1,360 @@
+// Only the run-time routines that the final code reaches, and calls
+// written in place where that pays (docs/lineforms.md, "Run-time routines").
+//
+// The table below is the one place that says which labels each part of
+// the library defines, which other parts it needs and how many words it
+// takes; a test (tests/tools/rt_table.cpp) reads the library files and
+// checks the table against them. The translator calls placeruntime() once,
+// after the optimiser, so that what is placed is what the final code names.
+#include "reach.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "dialect.h"
+
+namespace zarvo::tools {
+
+namespace {
+
+// A compare written in place: the routine's test, then its truth value
+// without a jump. Six words and six cycles, against one word and eleven or
+// more cycles for the call (and the routine's words).
+std::vector<std::pair<const char*, const char*>> compareform(const char* load, const char* op,
+                                                             const char* skip) {
+    return {{"movf", load}, {op == std::string("xorwf") ? "xorwf" : "subwf",
+                             load == std::string("_primary,W") ? "_secondary,W" : "_primary,W"},
+            {"movlw", "0x00"}, {skip, nullptr}, {"movlw", "0x01"}, {"movwf", "_primary"}};
+}
+
+}  // namespace
+
+const std::vector<RtPart>& rtparts() {
+    static const std::vector<RtPart> parts = [] {
+        std::vector<RtPart> p = {
+            // 16c84.h: the stack and memory routines. _push_ and _pop_ move
+            // the software stack and stay calls.
+            {"PUSH", "16c84.h", {"_push_"}, {}, 6, {}},
+            {"POP", "16c84.h", {"_pop_"}, {}, 6, {}},
+            {"SWAP", "16c84.h", {"_swap_"}, {}, 6,
+             {{"movf", "_primary,W"}, {"xorwf", "_secondary,F"}, {"xorwf", "_secondary,W"},
+              {"xorwf", "_secondary,F"}, {"movwf", "_primary"}}},
+            {"SWAPS", "16c84.h", {"_swaps_"}, {}, 8,
+             {{"movf", "_stackptr,W"}, {"movwf", "FSR"}, {"movf", "_primary,W"},
+              {"xorwf", "INDF,F"}, {"xorwf", "INDF,W"}, {"xorwf", "INDF,F"},
+              {"movwf", "_primary"}}},
+            {"INDR", "16c84.h", {"_indr_"}, {}, 5,
+             {{"movf", "_primary,W"}, {"movwf", "FSR"}, {"movf", "INDF,W"}, {"movwf", "_primary"}}},
+            {"PUTSTK", "16c84.h", {"_putstk_"}, {}, 5,
+             {{"movf", "_secondary,W"}, {"movwf", "FSR"}, {"movf", "_primary,W"},
+              {"movwf", "INDF"}}},
+            // mlibpic.h: loops, always called.
+            {"MUL", "mlibpic.h", {"_mul_", "__rt_mul_loop", "__rt_mul_skip"}, {}, 15, {}},
+            {"DIV", "mlibpic.h", {"_div_", "__rt_div_loop", "__rt_div_sub", "__rt_div_next"}, {},
+             26, {}},
+            // slibpic.h.
+            {"SUB", "slibpic.h", {"_sub_"}, {}, 4,
+             {{"movf", "_primary,W"}, {"subwf", "_secondary,W"}, {"movwf", "_primary"}}},
+            {"ASL", "slibpic.h", {"_asl_", "__rt_asl_loop"}, {"SHTAIL"}, 11, {}},
+            {"ASR", "slibpic.h", {"_asr_", "__rt_asr_loop"}, {"SHTAIL"}, 11, {}},
+            {"SHTAIL", "slibpic.h", {"__rt_sh_done", "__rt_sh_zero"}, {}, 5, {}},
+            // glibpic.h: each compare jumps to the truth values; _bool_
+            // runs on into them.
+            {"GEQ", "glibpic.h", {"_geq_"}, {"TRUTH"}, 5,
+             compareform("_primary,W", "xorwf", "btfsc\tSTATUS,Z")},
+            {"GNE", "glibpic.h", {"_gne_"}, {"TRUTH"}, 5,
+             compareform("_primary,W", "xorwf", "btfss\tSTATUS,Z")},
+            {"GLT", "glibpic.h", {"_glt_", "_gult_"}, {"TRUTH"}, 5,
+             compareform("_primary,W", "subwf", "btfss\tSTATUS,C")},
+            {"GGE", "glibpic.h", {"_gge_", "_guge_"}, {"TRUTH"}, 5,
+             compareform("_primary,W", "subwf", "btfsc\tSTATUS,C")},
+            {"GGT", "glibpic.h", {"_ggt_", "_gugt_"}, {"TRUTH"}, 5,
+             compareform("_secondary,W", "subwf", "btfss\tSTATUS,C")},
+            {"GLE", "glibpic.h", {"_gle_", "_gule_"}, {"TRUTH"}, 5,
+             compareform("_secondary,W", "subwf", "btfsc\tSTATUS,C")},
+            // _bool_ in place: Z from the value itself, W 1 unless it is 0.
+            {"BOOL", "glibpic.h", {"_bool_"}, {"TRUTH"}, 3,
+             {{"movf", "_primary,W"}, {"btfss\tSTATUS,Z", nullptr}, {"movlw", "0x01"},
+              {"movwf", "_primary"}}},
+            {"TRUTH", "glibpic.h", {"__rt_true", "__rt_false"}, {}, 5, {}},
+        };
+        return p;
+    }();
+    return parts;
+}
+
+namespace {
+
+bool isnamech(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool isfunction(const std::string& s) {
+    if (s.empty() || s.back() != '_' || std::isdigit(static_cast<unsigned char>(s[0])) ||
+        !std::all_of(s.begin(), s.end(), isnamech) || s == dialect::string_table)
+        return false;
+    // Generated labels _N_ are no functions.
+    return !(s.size() >= 3 && s[0] == '_' &&
+             std::all_of(s.begin() + 1, s.end() - 1,
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }));
+}
+
+bool isdirective(const Ins& i) {
+    return i.kind == Ins::Kind::ins && !i.native &&
+           (i.op == "cblock" || i.op == "endc" || i.op.find(':') != std::string::npos);
+}
+
+// The include line of a file: `include "name"`.
+bool isinclude(const Ins& i, const std::string& file) {
+    return i.kind == Ins::Kind::ins && !i.native && i.op == "include" &&
+           i.args == "\"" + file + "\"";
+}
+
+// The names an instruction mentions (comment left out).
+std::vector<std::string> names(const Ins& i) {
+    std::string t = i.native ? i.op : i.op + " " + i.args;
+    t = t.substr(0, t.find(';'));
+    std::vector<std::string> out;
+    for (size_t k = 0; k < t.size();) {
+        if (!isnamech(t[k])) {
+            ++k;
+            continue;
+        }
+        size_t e = k;
+        while (e < t.size() && isnamech(t[e])) ++e;
+        out.push_back(t.substr(k, e - k));
+        k = e;
+    }
+    return out;
+}
+
+bool isskip(const Ins& i) {
+    std::string m = i.native ? i.op.substr(0, i.op.find_first_of(" \t")) : i.op;
+    for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return m == "btfsc" || m == "btfss" || m == "incfsz" || m == "decfsz";
+}
+
+// The function each record belongs to, as the optimiser cuts them: from
+// its label to the next function, the string table, a text line or an
+// include or end.
+std::vector<std::string> owners(const std::vector<Ins>& code) {
+    std::vector<std::string> own(code.size());
+    std::string f;
+    for (size_t i = 0; i < code.size(); ++i) {
+        const Ins& x = code[i];
+        if (x.kind == Ins::Kind::label && (isfunction(x.op) || x.op == dialect::string_table))
+            f = isfunction(x.op) ? x.op : "";
+        else if (x.kind == Ins::Kind::text ||
+                 (x.kind == Ins::Kind::ins && !x.native && !isdirective(x) &&
+                  (x.op == "include" || x.op == "end")))
+            f = "";
+        own[i] = f;
+    }
+    return own;
+}
+
+// The functions that hold inline assembler: their code stays as written
+// around it, word for word (a computed jump or a skip there may count on
+// it), so no call in them is written in place.
+std::set<std::string> withasm(const std::vector<Ins>& code, const std::vector<std::string>& own) {
+    std::set<std::string> out;
+    for (size_t i = 0; i < code.size(); ++i)
+        if (code[i].native && !own[i].empty()) out.insert(own[i]);
+    return out;
+}
+
+// Whether the word before record i is a skip (labels and data lines are
+// no words).
+bool afterskip(const std::vector<Ins>& code, size_t i) {
+    while (i-- > 0) {
+        const Ins& x = code[i];
+        if (x.kind != Ins::Kind::ins || isdirective(x)) continue;
+        return isskip(x);
+    }
+    return false;
+}
+
+// A set of parts, one bit each (the table has fewer than 64; the table's
+// test checks it).
+using Parts = std::uint64_t;
+
+// Each part with the parts it uses, directly or through others.
+const std::vector<Parts>& uses() {
+    static const std::vector<Parts> m = [] {
+        const auto& t = rtparts();
+        std::vector<Parts> u(t.size());
+        for (size_t p = 0; p < t.size(); ++p) u[p] = Parts{1} << p;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t p = 0; p < t.size(); ++p)
+                for (const char* n : t[p].uses)
+                    for (size_t q = 0; q < t.size(); ++q)
+                        if (n == std::string(t[q].sym) && (u[p] | u[q]) != u[p]) {
+                            u[p] |= u[q];
+                            grew = true;
+                        }
+        }
+        return u;
+    }();
+    return m;
+}
+
+// The parts named by `direct`, and those they use in turn.
+Parts closure(Parts direct) {
+    Parts on = 0;
+    for (size_t p = 0; p < uses().size(); ++p)
+        if (direct >> p & 1) on |= uses()[p];
+    return on;
+}
+
+// The part a label belongs to, and whether it is the part's entry
+// (a label that starts its code, not one inside it).
+std::map<std::string, std::pair<size_t, bool>> labelmap() {
+    std::map<std::string, std::pair<size_t, bool>> m;
+    const auto& t = rtparts();
+    for (size_t p = 0; p < t.size(); ++p)
+        for (size_t k = 0; k < t[p].labels.size(); ++k) {
+            std::string l = t[p].labels[k];
+            // The entries: the names the routine is called by, "_x_".
+            bool entry = l.size() > 2 && l[0] == '_' && l[1] != '_';
+            m[l] = {p, entry};
+        }
+    return m;
+}
+
+// The parts the code names.
+Parts named(const std::vector<Ins>& code) {
+    static const auto labels = labelmap();
+    Parts on = 0;
+    for (const Ins& i : code) {
+        if (i.kind != Ins::Kind::ins || isdirective(i) || i.op == "include") continue;
+        for (const auto& n : names(i))
+            if (auto l = labels.find(n); l != labels.end()) on |= Parts{1} << l->second.first;
+    }
+    return on;
+}
+
+// Calls written in place: for each part that has a form for it and whose
+// every mention is a call that can take it (in a function without inline
+// assembler, not after a skip), the choice of parts with the fewest words
+// overall; among equals the one that writes the most calls in place, each
+// of them faster.
+void inlinecalls(std::vector<Ins>& code) {
+    static const auto labels = labelmap();
+    const auto& t = rtparts();
+    std::vector<std::string> own = owners(code);
+    std::set<std::string> native = withasm(code, own);
+    std::vector<int> sites(t.size(), 0);
+    Parts fixed = 0;  // named other than by a call that can be replaced
+    std::vector<int> site(code.size(), -1);
+    for (size_t i = 0; i < code.size(); ++i) {
+        const Ins& x = code[i];
+        if (x.kind != Ins::Kind::ins || isdirective(x) || x.op == "include") continue;
+        for (const auto& n : names(x)) {
+            auto l = labels.find(n);
+            if (l == labels.end()) continue;
+            size_t p = l->second.first;
+            bool ok = x.is("call") && x.args == n && l->second.second && !t[p].inlined.empty() &&
+                      !own[i].empty() && !native.count(own[i]) && !afterskip(code, i);
+            if (ok) {
+                ++sites[p];
+                site[i] = static_cast<int>(p);
+            } else {
+                fixed |= Parts{1} << p;
+            }
+        }
+    }
+    std::vector<size_t> cand;
+    Parts called = 0;
+    for (size_t p = 0; p < t.size(); ++p) {
+        if (sites[p]) called |= Parts{1} << p;
+        if (sites[p] && !(fixed >> p & 1)) cand.push_back(p);
+    }
+    if (cand.empty()) return;
+    // Every subset of the candidates (at most a dozen parts have a form).
+    long bestwords = 0;
+    int bestin = -1;
+    unsigned best = 0;
+    for (unsigned s = 0; s < (1u << cand.size()); ++s) {
+        Parts direct = fixed | called;
+        long words = 0;
+        int in = 0;
+        for (size_t k = 0; k < cand.size(); ++k)
+            if (s >> k & 1) {
+                size_t p = cand[k];
+                direct &= ~(Parts{1} << p);
+                words += static_cast<long>(sites[p]) * (static_cast<long>(t[p].inlined.size()) - 1);
+                in += sites[p];
+            }
+        Parts on = closure(direct);
+        for (size_t p = 0; p < t.size(); ++p)
+            if (on >> p & 1) words += t[p].words;
+        if (bestin < 0 || words < bestwords || (words == bestwords && in > bestin)) {
+            bestwords = words;
+            bestin = in;
+            best = s;
+        }
+    }
+    Parts inl = 0;
+    for (size_t k = 0; k < cand.size(); ++k)
+        if (best >> k & 1) inl |= Parts{1} << cand[k];
+    std::vector<Ins> out;
+    out.reserve(code.size());
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (site[i] < 0 || !(inl >> site[i] & 1)) {
+            out.push_back(code[i]);
+            continue;
+        }
+        for (const auto& [op, args] : t[static_cast<size_t>(site[i])].inlined) {
+            std::string o = op, a = args ? args : "";
+            if (size_t tab = o.find('\t'); tab != std::string::npos) {
+                a = o.substr(tab + 1);
+                o = o.substr(0, tab);
+            }
+            out.push_back(mkins(o, a, code[i].src));
+        }
+    }
+    code = std::move(out);
+}
+
+// `__RT_USE_<sym> equ 0|1` for the parts of `lib`, tagged `src`.
+void definitions(std::vector<Ins>& out, const std::string& lib, const Parts& on, int src) {
+    const auto& t = rtparts();
+    for (size_t p = 0; p < t.size(); ++p)
+        if (lib == t[p].lib)
+            out.push_back(parseline(std::string("__RT_USE_") + t[p].sym + "\tequ\t" +
+                                        (on >> p & 1 ? "1" : "0"),
+                                    src));
+}
+
+}  // namespace
+
+void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt) {
+    // At -O0 the translator names no part: every library places them all.
+    if (opt.level <= 0) return;
+    const auto& t = rtparts();
+    inlinecalls(code);
+    Parts on = closure(named(code));
+    std::set<std::string> libs;
+    for (const RtPart& p : t) libs.insert(p.lib);
+    std::vector<Ins> out;
+    out.reserve(code.size() + t.size() + 1);
+    for (const Ins& i : code) {
+        bool keep = true;
+        for (const auto& lib : libs) {
+            if (!isinclude(i, lib)) continue;
+            // The core is always included; a library none of whose parts
+            // is reached is not.
+            bool core = lib == dialect::processor_include, any = core;
+            for (size_t p = 0; p < t.size(); ++p) any |= (on >> p & 1) && lib == t[p].lib;
+            if (core) out.push_back(parseline("__RT_PLACE\tequ\t1", i.src));
+            if (any) definitions(out, lib, on, i.src);
+            keep = any;
+        }
+        if (keep) out.push_back(i);
+    }
+    code = std::move(out);
+}
+
+}  // namespace zarvo::tools
