@@ -1172,7 +1172,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         OptOptions oo;
         oo.level = opt.optimize;
         oo.volatiles = named;
-        optimize(code, oo);
+        out.frames = optimize(code, oo);
     }
     for (const Ins& i : code) {
         out.text += linetext(i);

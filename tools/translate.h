@@ -64,6 +64,7 @@ struct Translation {
     // The C functions' labels ("fact_"), in the order of the index that a
     // call-depth trap leaves in __rt_t0 before it jumps to __rt_cfault.
     std::vector<std::string> functions;
+    int frames = 0;                   // bytes of the compiled frames (-O1)
 };
 
 // Translates `text`, the contents of the dialect file `file`. Writes every

@@ -53,6 +53,7 @@ std::string datamap(const Translation& tr) {
     std::string s;
     for (const auto& d : tr.data)
         s += d.name + " " + std::to_string(d.size) + (d.localstatic ? " static\n" : " global\n");
+    if (tr.frames) s += "__frames_ " + std::to_string(tr.frames) + " frames\n";
     return s;
 }
 
