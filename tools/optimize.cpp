@@ -23,8 +23,6 @@
 // tracked; any other register makes the function literal.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -429,7 +427,8 @@ void liveness(Fn& fn) {
 
 // frames: `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
 // (the dialect's `mov _primary, #k ; add _primary, _stackptr`) at depth d
-// -> `@frame _primary,k-d`, an address fixed relative to the entry.
+// -> `@frame _primary,k-d`, an address fixed relative to the entry (W
+// holds it after @frame, as after the sequence when k is 0).
 bool frames(Fn& fn) {
     liveness(fn);
     bool changed = false;
@@ -440,7 +439,9 @@ bool frames(Fn& fn) {
             c[i + 1].args == dialect::primary && c[i + 2].is("movf") &&
             c[i + 2].args == std::string(dialect::stackptr) + ",W" && c[i + 3].is("addwf") &&
             c[i + 3].args == std::string(dialect::primary) + ",F" && fn.depth[i] >= 0 &&
-            literal(c[i].args).k == 'c' && !skipped(fn, i) && !(fn.liveout[i + 3] & rW)) {
+            literal(c[i].args).k == 'c' && !skipped(fn, i) &&
+            (!(fn.liveout[i + 3] & rW) || literal(c[i].args).n == 0)) {
+            // W ends as _stackptr: the address itself when k is 0.
             int off = literal(c[i].args).n - fn.depth[i];
             out.push_back(mkins("@frame", std::string(dialect::primary) + "," + std::to_string(off),
                                 c[i].src));
@@ -1121,6 +1122,7 @@ Layout layout(const Fn& fn) {
     const auto& c = fn.code;
     size_t n = c.size();
     std::map<size_t, size_t> relsite;   // release record -> site
+    std::set<size_t> other;              // sites a byte not pushed for them reaches
     std::vector<bool> stackok(n, false); // records allowed to name _stackptr
     for (size_t i = 0; i < n; ++i) {
         const Ins& in = c[i];
@@ -1153,8 +1155,6 @@ Layout layout(const Fn& fn) {
                 s.n = -delta(fn, s.rel);
                 relsite[s.rel] = L.sites.size();
             }
-            int& p = L.passed[in.args];
-            p = std::max(p, s.n);
             L.sites.push_back(s);
         }
     }
@@ -1205,10 +1205,16 @@ Layout layout(const Fn& fn) {
             continue;
         }
         for (size_t e : ends)
-            if (relsite.count(e)) L.ok = false;   // an argument made some other way
+            if (relsite.count(e)) other.insert(relsite[e]);
         if (push) L.own.insert(off);
     }
-    for (const Site& s : L.sites) {
+    for (Site& s : L.sites) {
+        size_t si = static_cast<size_t>(&s - L.sites.data());
+        // A call without arguments right before the release of locals.
+        if (s.pushes.empty()) s.rel = 0, s.n = 0;
+        else if (other.count(si)) L.ok = false;   // an argument made some other way
+        int& p = L.passed[s.callee];
+        p = std::max(p, s.n);
         std::set<int> ks;
         for (const auto& [r, k] : s.pushes) ks.insert(k);
         if (static_cast<int>(ks.size()) != s.n || static_cast<int>(s.pushes.size()) != s.n ||
@@ -1312,6 +1318,10 @@ std::vector<std::string> owners(const std::vector<Ins>& code) {
 std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
     std::vector<std::string> own = owners(code);
     std::map<std::string, std::set<std::string>> calls, names;
+    // Code labels and routines are not data the handler could change.
+    std::set<std::string> labels;
+    for (const Ins& x : code)
+        if (x.kind == Ins::Kind::label) labels.insert(x.op);
     for (size_t i = 0; i < code.size(); ++i) {
         const Ins& x = code[i];
         if (own[i].empty() || x.kind != Ins::Kind::ins) continue;
@@ -1320,11 +1330,11 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
             continue;
         }
         if (x.op == "call") calls[own[i]].insert(x.args);
+        if (x.op == "call" || x.op == "goto") continue;
         std::string a = x.args;
         if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
         std::string r = a.substr(0, a.find_first_of(",+"));
-        if (isglobal(r) && !isfunction(r)) names[own[i]].insert(r);
-        else if (isglobal(r) && !calls.count(r)) names[own[i]].insert(r);
+        if (isglobal(r) && !labels.count(r)) names[own[i]].insert(r);
     }
     std::set<std::string> reach, shared;
     std::vector<std::string> todo{"isr_"};
@@ -1425,8 +1435,6 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt) {
                        touches(code, i, e, vol);
         u.first = !literal && optimizefirst(u.fn);
         if (u.first) u.lay = layout(u.fn);
-        if (u.first && std::getenv("ZARVO_OPT_TRACE"))
-            for (const Ins& x : u.fn.code) std::fprintf(stderr, "%s\n", linetext(x).c_str());
         unitat[i] = static_cast<int>(units.size());
         units.push_back(std::move(u));
         i = e;
