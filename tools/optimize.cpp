@@ -15,7 +15,11 @@
 //             stack slot: the value stays in _secondary or is made again
 //   compares  a compare routine and the test of its result become a skip
 //   jumps     jumps to jumps, to the next line, unreachable code
+//   compiled  (frames.cpp plans) a function that needs no software stack
+//             gets its frame at fixed addresses: frame accesses become
+//             direct, arguments are stored into the callee's frame
 //   lower     the @ pseudo-instructions to FSR code at the final depth
+//             (functions that keep the software stack)
 //   literals  clrf, incf, decf for 0 and 1
 //
 // Interrupts: no pass keeps data below _stackptr (a pair is removed, not
