@@ -15,7 +15,11 @@
 //             stack slot: the value stays in _secondary or is made again
 //   compares  a compare routine and the test of its result become a skip
 //   jumps     jumps to jumps, to the next line, unreachable code
+//   compiled  (frames.cpp plans) a function that needs no software stack
+//             gets its frame at fixed addresses: frame accesses become
+//             direct, arguments are stored into the callee's frame
 //   lower     the @ pseudo-instructions to FSR code at the final depth
+//             (functions that keep the software stack)
 //   literals  clrf, incf, decf for 0 and 1
 //
 // Interrupts: no pass keeps data below _stackptr (a pair is removed, not
@@ -29,6 +33,7 @@
 #include <vector>
 
 #include "dialect.h"
+#include "frames.h"
 #include "pic.h"
 
 namespace zarvo::tools {
@@ -426,7 +431,8 @@ void liveness(Fn& fn) {
 
 // frames: `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
 // (the dialect's `mov _primary, #k ; add _primary, _stackptr`) at depth d
-// -> `@frame _primary,k-d`, an address fixed relative to the entry.
+// -> `@frame _primary,k-d`, an address fixed relative to the entry (W
+// holds it after @frame, as after the sequence when k is 0).
 bool frames(Fn& fn) {
     liveness(fn);
     bool changed = false;
@@ -437,7 +443,9 @@ bool frames(Fn& fn) {
             c[i + 1].args == dialect::primary && c[i + 2].is("movf") &&
             c[i + 2].args == std::string(dialect::stackptr) + ",W" && c[i + 3].is("addwf") &&
             c[i + 3].args == std::string(dialect::primary) + ",F" && fn.depth[i] >= 0 &&
-            literal(c[i].args).k == 'c' && !skipped(fn, i) && !(fn.liveout[i + 3] & rW)) {
+            literal(c[i].args).k == 'c' && !skipped(fn, i) &&
+            (!(fn.liveout[i + 3] & rW) || literal(c[i].args).n == 0)) {
+            // W ends as _stackptr: the address itself when k is 0.
             int off = literal(c[i].args).n - fn.depth[i];
             out.push_back(mkins("@frame", std::string(dialect::primary) + "," + std::to_string(off),
                                 c[i].src));
@@ -1031,8 +1039,9 @@ bool literals(Fn& fn) {
     return false;
 }
 
-// All passes over one function; false leaves it literal.
-bool optimizefn(Fn& fn) {
+// The passes before the frame accesses are lowered; false leaves the
+// function literal.
+bool optimizefirst(Fn& fn) {
     if (!depths(fn)) return false;
     frames(fn);
     for (int round = 0; round < 40; ++round) {
@@ -1048,8 +1057,11 @@ bool optimizefn(Fn& fn) {
         changed |= jumps(fn);
         if (!changed) break;
     }
-    if (!depths(fn)) return false;
-    lower(fn);
+    return depths(fn);
+}
+
+// The passes after lowering.
+bool optimizelast(Fn& fn) {
     for (int round = 0; round < 40; ++round) {
         if (!depths(fn)) return false;
         bool changed = values(fn);
@@ -1060,6 +1072,233 @@ bool optimizefn(Fn& fn) {
         if (!changed) break;
     }
     return depths(fn);
+}
+
+// The compiled stack (frames.h has the plan). A function's frame offsets
+// (k < 0 its locals and temporaries, k >= 0 its arguments) become fixed
+// bytes: its own slots, packed in the order of their offsets, then the
+// arguments. A push that only the release after one call takes back is an
+// argument of that call: it goes straight into the callee's frame.
+
+// How a record moves _stackptr (its depth after minus before), or 0.
+int delta(const Fn& fn, size_t i) {
+    const Ins& in = fn.code[i];
+    if (in.is("call") && in.args == "_push_") return 1;
+    if (in.is("call") && in.args == "_pop_") return -1;
+    if (in.reg() != dialect::stackptr || in.dest() != "F") return 0;
+    if (in.is("incf")) return -1;
+    if (in.is("decf")) return 1;
+    int v;
+    if ((in.is("subwf") || in.is("addwf")) && wconst(fn, i, v)) return in.is("subwf") ? v : -v;
+    return 0;
+}
+
+// A call of a C function and the release of its arguments after it.
+struct Site {
+    size_t call = 0;
+    size_t rel = 0;         // the record that releases (0: no arguments)
+    std::string callee;
+    int dc = 0, n = 0;      // depth at the call, bytes released
+    std::map<size_t, int> pushes;   // argument pushes: record -> callee offset
+};
+
+struct Layout {
+    bool ok = true;
+    std::set<int> own;        // own offsets used (< 0)
+    int args = 0;             // argument bytes read (offsets >= 0)
+    std::vector<Site> sites;
+    std::map<size_t, size_t> argpush;   // push record -> its site
+    std::set<std::string> callees;
+    std::map<std::string, std::set<std::string>> pending;   // callee -> called while it waits
+    std::map<std::string, int> passed;  // callee -> most bytes passed
+};
+
+bool floorcheck(const Fn& fn, size_t i) {
+    const auto& c = fn.code;
+    return i + 3 < c.size() && c[i].is("movlw") && c[i].args == "__rt_data_end" &&
+           c[i + 1].is("subwf") && c[i + 1].args == std::string(dialect::stackptr) + ",W" &&
+           c[i + 2].is("btfss") && c[i + 2].args == "STATUS,C" && c[i + 3].is("goto") &&
+           c[i + 3].args == "__rt_fault";
+}
+
+Layout layout(const Fn& fn) {
+    Layout L;
+    const auto& c = fn.code;
+    size_t n = c.size();
+    std::map<size_t, size_t> relsite;   // release record -> site
+    std::set<size_t> other;              // sites a byte not pushed for them reaches
+    std::vector<bool> stackok(n, false); // records allowed to name _stackptr
+    for (size_t i = 0; i < n; ++i) {
+        const Ins& in = c[i];
+        if (!iscode(in) || fn.depth[i] < 0) continue;
+        if (delta(fn, i) != 0 && in.reg() == dialect::stackptr) stackok[i] = true;
+        if (floorcheck(fn, i)) stackok[i + 1] = true;
+        int k;
+        if (in.is("@ldf") || in.is("@stf")) k = std::stoi(in.args);
+        else if (in.is("@frame")) k = std::stoi(in.dest());
+        else if (in.is("call") && (in.args == "_pop_" || in.args == "_swaps_")) k = -fn.depth[i];
+        else k = 1 << 20;
+        if (k < 0) L.own.insert(k);
+        else if (k < (1 << 20)) L.args = std::max(L.args, k + 1);
+        int dd = delta(fn, i);
+        if (dd > 1 || (dd == 1 && !in.is("call")))   // locals: the whole block is own
+            for (int s = 0; s < dd; ++s) L.own.insert(-(fn.depth[i] + s + 1));
+        if (in.is("call") && fn.funcs->count(in.args)) {
+            Site s;
+            s.call = i;
+            s.callee = in.args;
+            s.dc = fn.depth[i];
+            L.callees.insert(in.args);
+            size_t j = i + 1;
+            if (j < n && c[j].is("incf") && c[j].args == std::string(dialect::stackptr) + ",F")
+                s.rel = j;
+            else if (j + 1 < n && c[j].is("movlw") && c[j + 1].is("addwf") &&
+                     c[j + 1].args == std::string(dialect::stackptr) + ",F")
+                s.rel = j + 1;
+            if (s.rel) {
+                s.n = -delta(fn, s.rel);
+                relsite[s.rel] = L.sites.size();
+            }
+            L.sites.push_back(s);
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Ins& in = c[i];
+        if (!iscode(in)) continue;
+        if (in.args.find(dialect::stackptr) != std::string::npos && !stackok[i] &&
+            !in.is("@frame"))
+            L.ok = false;   // _stackptr read some other way
+        if (fn.depth[i] < 0) continue;
+        int dd = delta(fn, i);
+        if (dd <= 0) continue;
+        // The records that take back the lowest byte this one makes.
+        int d = fn.depth[i], thr = d + dd - 1;
+        int off = -(d + 1);
+        bool ref = false;
+        std::set<size_t> ends, calls;
+        std::set<size_t> seen;
+        std::vector<size_t> todo = succs(fn, i);
+        while (!todo.empty()) {
+            size_t j = todo.back();
+            todo.pop_back();
+            if (!seen.insert(j).second) continue;
+            if (!iscode(c[j])) {
+                for (size_t s : succs(fn, j)) todo.push_back(s);
+                continue;
+            }
+            const Ins& x = c[j];
+            if (((x.is("@ldf") || x.is("@stf")) && std::stoi(x.args) == off) ||
+                (x.is("@frame") && std::stoi(x.dest()) == off) ||
+                (x.is("call") && x.args == "_swaps_" && fn.depth[j] == d + 1))
+                ref = true;
+            if (fn.depth[j] + delta(fn, j) <= thr) {
+                ends.insert(j);
+                continue;
+            }
+            if (x.is("call") && fn.funcs->count(x.args)) calls.insert(j);
+            for (size_t s : succs(fn, j)) todo.push_back(s);
+        }
+        bool push = in.is("call");
+        if (push && !ref && ends.size() == 1 && relsite.count(*ends.begin())) {
+            size_t si = relsite[*ends.begin()];
+            Site& s = L.sites[si];
+            s.pushes[i] = s.dc - d - 1;
+            L.argpush[i] = si;
+            for (size_t j : calls)
+                if (j != s.call) L.pending[s.callee].insert(c[j].args);
+            continue;
+        }
+        for (size_t e : ends)
+            if (relsite.count(e)) other.insert(relsite[e]);
+        if (push) L.own.insert(off);
+    }
+    for (Site& s : L.sites) {
+        size_t si = static_cast<size_t>(&s - L.sites.data());
+        // A call without arguments right before the release of locals.
+        if (s.pushes.empty()) s.rel = 0, s.n = 0;
+        else if (other.count(si)) L.ok = false;   // an argument made some other way
+        int& p = L.passed[s.callee];
+        p = std::max(p, s.n);
+        std::set<int> ks;
+        for (const auto& [r, k] : s.pushes) ks.insert(k);
+        if (static_cast<int>(ks.size()) != s.n || static_cast<int>(s.pushes.size()) != s.n ||
+            (s.n && (*ks.begin() != 0 || *ks.rbegin() != s.n - 1)))
+            L.ok = false;
+    }
+    return L;
+}
+
+std::string framecell(const std::string& f, int idx) {
+    return "__fr_" + f + (idx ? "+" + std::to_string(idx) : "");
+}
+
+// lowerfixed: the frame accesses of a compiled function to direct
+// addressing of its fixed bytes; the arguments of a compiled callee are
+// stored into its frame and not released; the pushes and releases of a
+// callee on the software stack stay.
+void lowerfixed(Fn& fn, const std::string& name, const Layout& L,
+                const std::map<std::string, Layout>& all, const FramePlan& plan) {
+    auto& c = fn.code;
+    std::map<int, int> index;
+    for (int k : L.own) index[k] = static_cast<int>(index.size());
+    int nown = static_cast<int>(L.own.size());
+    auto at = [&](int k) { return framecell(name, k < 0 ? index.at(k) : nown + k); };
+    auto argat = [&](const std::string& g, int k) {
+        return framecell(g, static_cast<int>(all.at(g).own.size()) + k);
+    };
+    std::set<size_t> keeprel;
+    for (const Site& s : L.sites)
+        if (s.rel && !plan.compiled(s.callee)) keeprel.insert(s.rel);
+    const std::string P = dialect::primary, S = dialect::secondary;
+    std::vector<Ins> out;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const Ins& in = c[i];
+        int src = in.src, d = fn.depth[i];
+        if (!iscode(in)) {
+            out.push_back(in);
+            continue;
+        }
+        // A stack adjustment goes; the `movlw v` before it stays for what
+        // reads W after (dead removes it when nothing does).
+        if (delta(fn, i) != 0 && in.reg() == dialect::stackptr) {
+            if (keeprel.count(i)) out.push_back(in);
+            else if (floorcheck(fn, i + 1)) i += 4;
+            continue;
+        }
+        if (in.is("call") && in.args == "_push_") {
+            std::string cell;
+            if (auto a = L.argpush.find(i); a != L.argpush.end()) {
+                const Site& s = L.sites[a->second];
+                if (!plan.compiled(s.callee)) {
+                    out.push_back(in);
+                    continue;
+                }
+                cell = argat(s.callee, s.pushes.at(i));
+            } else cell = at(-(d + 1));
+            out.push_back(mkins("movf", P + ",W", src));
+            out.push_back(mkins("movwf", cell, src));
+        } else if (in.is("call") && in.args == "_pop_") {
+            out.push_back(mkins("movf", at(-d) + ",W", src));
+            out.push_back(mkins("movwf", S, src));
+        } else if (in.is("call") && in.args == "_swaps_") {
+            std::string cell = at(-d);
+            out.push_back(mkins("movf", P + ",W", src));
+            out.push_back(mkins("xorwf", cell + ",F", src));
+            out.push_back(mkins("xorwf", cell + ",W", src));
+            out.push_back(mkins("xorwf", cell + ",F", src));
+            out.push_back(mkins("movwf", P, src));
+        } else if (in.is("@ldf")) {
+            out.push_back(mkins("movf", at(std::stoi(in.args)) + ",W", src));
+            out.push_back(mkins("movwf", P, src));
+        } else if (in.is("@stf")) {
+            out.push_back(mkins("movf", P + ",W", src));
+            out.push_back(mkins("movwf", at(std::stoi(in.args)), src));
+        } else if (in.is("@frame")) {
+            out.push_back(mkins("movlw", "LOW(" + at(std::stoi(in.dest())) + ")", src));
+            out.push_back(mkins("movwf", in.reg(), src));
+        } else out.push_back(in);
+    }
+    c = out;
 }
 
 // The function whose body each record belongs to ("" outside functions).
@@ -1083,6 +1322,10 @@ std::vector<std::string> owners(const std::vector<Ins>& code) {
 std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
     std::vector<std::string> own = owners(code);
     std::map<std::string, std::set<std::string>> calls, names;
+    // Code labels and routines are not data the handler could change.
+    std::set<std::string> labels;
+    for (const Ins& x : code)
+        if (x.kind == Ins::Kind::label) labels.insert(x.op);
     for (size_t i = 0; i < code.size(); ++i) {
         const Ins& x = code[i];
         if (own[i].empty() || x.kind != Ins::Kind::ins) continue;
@@ -1091,11 +1334,11 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
             continue;
         }
         if (x.op == "call") calls[own[i]].insert(x.args);
+        if (x.op == "call" || x.op == "goto") continue;
         std::string a = x.args;
         if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
         std::string r = a.substr(0, a.find_first_of(",+"));
-        if (isglobal(r) && !isfunction(r)) names[own[i]].insert(r);
-        else if (isglobal(r) && !calls.count(r)) names[own[i]].insert(r);
+        if (isglobal(r) && !labels.count(r)) names[own[i]].insert(r);
     }
     std::set<std::string> reach, shared;
     std::vector<std::string> todo{"isr_"};
@@ -1124,26 +1367,57 @@ bool touches(const std::vector<Ins>& code, size_t b, size_t e, const std::set<st
     return false;
 }
 
+// The C function names an instruction mentions other than by calling it.
+void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::string>& out) {
+    if (x.kind != Ins::Kind::ins) return;
+    if (!x.native && x.op == "call") return;
+    std::string t = x.op + " " + x.args;
+    for (size_t i = 0; i < t.size();) {
+        if (!isnamech(t[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < t.size() && isnamech(t[j])) ++j;
+        if (funcs.count(t.substr(i, j - i))) out.insert(t.substr(i, j - i));
+        i = j;
+    }
+}
+
 }  // namespace
 
-void optimize(std::vector<Ins>& code, const OptOptions& opt) {
-    if (opt.level <= 0) return;
+int optimize(std::vector<Ins>& code, const OptOptions& opt) {
+    if (opt.level <= 0) return 0;
     std::set<std::string> funcs;
     for (const Ins& i : code)
         if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
     std::set<std::string> vol = opt.volatiles;
     for (const auto& g : sharedglobals(code)) vol.insert(g);
-    std::vector<Ins> out;
-    size_t i = 0;
-    while (i < code.size()) {
+    // The functions' records: from the label up to the next function, the
+    // string table, or a directive that is not a data line.
+    struct Unit {
+        size_t b, e;
+        std::string name;
+        bool first = false;   // the first passes ran
+        Fn fn;
+        Layout lay;
+    };
+    std::vector<Unit> units;
+    std::vector<int> unitat(code.size(), -1);
+    std::set<std::string> named;
+    std::map<std::string, FrameFn> facts;
+    facts[""];
+    std::vector<std::string> own = owners(code);
+    for (size_t i = 0; i < code.size(); ++i) {
+        addressed(code[i], funcs, named);
+        if (code[i].is("call") && funcs.count(code[i].args)) facts[own[i]].callees.insert(code[i].args);
+    }
+    for (size_t i = 0; i < code.size();) {
         const Ins& in = code[i];
         if (!(in.kind == Ins::Kind::label && isfunction(in.op))) {
-            out.push_back(in);
             ++i;
             continue;
         }
-        // The function's records: up to the next function, the string
-        // table, or a directive that is not a data line.
         size_t e = i + 1;
         while (e < code.size()) {
             const Ins& x = code[e];
@@ -1155,17 +1429,85 @@ void optimize(std::vector<Ins>& code, const OptOptions& opt) {
                 break;
             ++e;
         }
-        Fn fn;
-        fn.funcs = &funcs;
-        fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
+        Unit u;
+        u.b = i;
+        u.e = e;
+        u.name = in.op;
+        u.fn.funcs = &funcs;
+        u.fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
         bool literal = std::find(opt.literal.begin(), opt.literal.end(), in.op) != opt.literal.end() ||
                        touches(code, i, e, vol);
-        if (!literal && optimizefn(fn)) out.insert(out.end(), fn.code.begin(), fn.code.end());
-        else out.insert(out.end(), code.begin() + static_cast<long>(i),
-                        code.begin() + static_cast<long>(e));
+        u.first = !literal && optimizefirst(u.fn);
+        if (u.first) u.lay = layout(u.fn);
+        unitat[i] = static_cast<int>(units.size());
+        units.push_back(std::move(u));
         i = e;
     }
-    code = out;
+    // Which functions get a compiled frame; a function whose last passes
+    // fail after all keeps the software stack and the plan is made again.
+    std::map<std::string, Layout> lays;
+    for (const Unit& u : units) {
+        FrameFn& f = facts[u.name];
+        f.addressed = named.count(u.name) != 0;
+        f.eligible = u.first && u.lay.ok && !opt.nocompiled;
+        if (!u.first) continue;
+        lays[u.name] = u.lay;
+        f.own = static_cast<int>(u.lay.own.size());
+        f.args = std::max(f.args, u.lay.args);
+        for (const auto& [g, n] : u.lay.passed) facts[g].args = std::max(facts[g].args, n);
+        for (const auto& [g, hs] : u.lay.pending)
+            for (const auto& h : hs) facts[g].pending.insert(h);
+    }
+    for (;;) {
+        FramePlan plan = planframes(facts);
+        std::vector<std::vector<Ins>> done(units.size());
+        std::vector<bool> ok(units.size());
+        bool again = false;
+        for (size_t k = 0; k < units.size(); ++k) {
+            Unit& u = units[k];
+            if (!u.first) continue;
+            Fn fn = u.fn;
+            if (plan.compiled(u.name)) lowerfixed(fn, u.name, u.lay, lays, plan);
+            else lower(fn);
+            ok[k] = optimizelast(fn);
+            if (!ok[k] && plan.compiled(u.name)) {
+                facts[u.name].eligible = false;
+                again = true;
+            }
+            done[k] = std::move(fn.code);
+        }
+        if (again) continue;
+        std::vector<Ins> out;
+        for (size_t i = 0; i < code.size();) {
+            int k = unitat[i];
+            if (k < 0) {
+                if (linetext(code[i]) == "\tinclude\t\"rt-end.inc\"" && plan.total > 0) {
+                    // The frames, a block after the program's data.
+                    int src = code[i].src;
+                    out.push_back(parseline("; compiled frames", 0));
+                    out.push_back(mkins("cblock", "", src));
+                    out.push_back(mkins("__frames_:" + std::to_string(plan.total), "", src));
+                    out.push_back(mkins("endc", "", src));
+                    for (const auto& [f, b] : plan.base) {
+                        Ins d;
+                        d.kind = Ins::Kind::text;
+                        d.op = "__fr_" + f + "\tequ\t__frames_+" + std::to_string(b);
+                        d.src = src;
+                        out.push_back(d);
+                    }
+                }
+                out.push_back(code[i++]);
+                continue;
+            }
+            const Unit& u = units[k];
+            if (u.first && ok[k]) out.insert(out.end(), done[k].begin(), done[k].end());
+            else out.insert(out.end(), code.begin() + static_cast<long>(u.b),
+                            code.begin() + static_cast<long>(u.e));
+            i = u.e;
+        }
+        code = out;
+        return plan.total;
+    }
 }
 
 }  // namespace zarvo::tools

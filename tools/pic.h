@@ -74,9 +74,11 @@ struct OptOptions {
     // Processor registers named from C (PORTB_): their values change on
     // their own, so a function that names one is left as translated.
     std::set<std::string> volatiles;
+    bool nocompiled = false;   // every function keeps the software stack
 };
 
 // The optimising passes over the code of each C function (optimize.cpp).
-void optimize(std::vector<Ins>& code, const OptOptions& opt);
+// Returns the bytes of the compiled frames it placed (block __frames_).
+int optimize(std::vector<Ins>& code, const OptOptions& opt);
 
 }  // namespace zarvo::tools

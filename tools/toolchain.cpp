@@ -510,11 +510,15 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
         if (ramover) {
             long first = sym["__t_ram_first"];
             long data = sym["__rt_data_end"] - first, stack = sym["__RT_MIN_STACK"];
+            // The compiled frames lie last before the end of the data.
+            long frames = sym.count("__frames_") ? sym["__rt_data_end"] - sym["__frames_"] : 0;
+            std::string of = frames ? ", " + std::to_string(frames) + " of them compiled frames"
+                                    : std::string();
             std::fprintf(stderr,
-                         "%s:%d: error: RAM overflow: the program needs %ld bytes (%ld of data, "
+                         "%s:%d: error: RAM overflow: the program needs %ld bytes (%ld of data%s, "
                          "%ld for the stack); the %s has %ld\n",
-                         source.c_str(), at, data + stack, data, stack, opt.target.c_str(),
-                         sym["__t_ram_end"] + 1 - first);
+                         source.c_str(), at, data + stack, data, of.c_str(), stack,
+                         opt.target.c_str(), sym["__t_ram_end"] + 1 - first);
         }
     }
     if (rc != 0 && msgs.empty())

@@ -1192,7 +1192,10 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         OptOptions oo;
         oo.level = opt.optimize;
         oo.volatiles = named;
-        optimize(code, oo);
+        // Compiled frames can take a few bytes more RAM than the software
+        // stack they replace, so only -O2 asks for them.
+        oo.nocompiled = opt.optimize < 2;
+        out.frames = optimize(code, oo);
     }
     // Only the run-time routines the final code reaches (all of each
     // included library at -O0), then the depth of the final code.

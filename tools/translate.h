@@ -35,7 +35,8 @@ struct AsOptions {
     std::string osc = "xt";  // lp, xt, hs, rc
     bool wdt = false;        // watchdog timer
     bool pwrt = true;        // power-up timer
-    int optimize = 1;       // -O level: 0 the literal translation of every line
+    int optimize = 1;       // -O level: 0 the literal translation of every line,
+                            // 2 also compiled frames (faster; may take more RAM)
 };
 
 // Reads a --config list "osc=hs,wdt=on,pwrt=off" (any of the keys, in any
@@ -64,6 +65,7 @@ struct Translation {
     // The C functions' labels ("fact_"), in the order of the index that a
     // call-depth trap leaves in __rt_t0 before it jumps to __rt_cfault.
     std::vector<std::string> functions;
+    int frames = 0;                   // bytes of the compiled frames (-O1)
 };
 
 // Translates `text`, the contents of the dialect file `file`. Writes every

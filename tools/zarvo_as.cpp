@@ -28,14 +28,16 @@ constexpr int gpasm_timeout_ms = 60000;
 
 void usage(FILE* f) {
     std::fprintf(f,
-                 "usage: zarvo-as [-p %s] [-c] [-O0|-O1] [-k] [-S] [-L dir] [-m bytes]\n"
+                 "usage: zarvo-as [-p %s] [-c] [-O0|-O1|-O2] [-k] [-S] [-L dir] [-m bytes]\n"
                  "                [--config osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off] [--] file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -c  checked build: trap software-stack overflow at __rt_fault; a program\n"
                  "      with recursion also counts its call depth and stops when a function\n"
                  "      is entered at the 8th hardware-stack level\n"
                  "  -O0 the literal translation of every line; -O1 (the default) optimises\n"
-                 "      each function whose stack depth is known (docs/lineforms.md)\n"
+                 "      each function whose stack depth is known (docs/lineforms.md); -O2 also\n"
+                 "      gives the functions that allow it frames at fixed addresses (faster,\n"
+                 "      may take a few bytes more RAM)\n"
                  "  -k  also keep the translation file.asm and the data map file.map (kept\n"
                  "      too when gpasm fails)\n"
                  "  -S  translate only: write file.asm and file.map, do not assemble\n"
@@ -53,6 +55,7 @@ std::string datamap(const Translation& tr) {
     std::string s;
     for (const auto& d : tr.data)
         s += d.name + " " + std::to_string(d.size) + (d.localstatic ? " static\n" : " global\n");
+    if (tr.frames) s += "__frames_ " + std::to_string(tr.frames) + " frames\n";
     return s;
 }
 
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
             opt.minstack = static_cast<int>(n);
             ++i;
         } else if (a == "-c") opt.checked = true;
-        else if (a == "-O0" || a == "-O1") opt.optimize = a[2] - '0';
+        else if (a == "-O0" || a == "-O1" || a == "-O2") opt.optimize = a[2] - '0';
         else if (a == "-k") keep = true;
         else if (a == "-S") translateonly = true;
         else return usage(stderr), exit_usage;

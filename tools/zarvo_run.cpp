@@ -60,14 +60,15 @@ constexpr int pinlines = 40;
 
 void usage(FILE* f) {
     std::fprintf(f,
-                 "usage: zarvo-run [-p %s] [-u] [-O0|-O1] [-n cycles] [-t seconds] [-k] [-L dir]\n"
+                 "usage: zarvo-run [-p %s] [-u] [-O0|-O1|-O2] [-n cycles] [-t seconds] [-k] [-L dir]\n"
                  "                 [-z zarvo] [--config LIST] [-i PIN=LEVEL@CYCLE]... [-P]\n"
                  "                 [-w file.vcd] [-g file.svg] [--] file.c|file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -u  unchecked build (default: checked, software-stack overflow is trapped\n"
                  "      and a program with recursion stops when a function is entered at\n"
                  "      the 8th hardware-stack level)\n"
-                 "  -O0 zarvo-as's literal translation; -O1 optimised (the default)\n"
+                 "  -O0 zarvo-as's literal translation; -O1 optimised (the default);\n"
+                 "      -O2 also compiled frames\n"
                  "  -n  cycle limit, 2 or more (default 10000000)\n"
                  "  -t  wall-clock limit in seconds for the whole run, 1..86400 (default 10)\n"
                  "  -k  keep the translation file.asm beside the source (only that file;\n"
@@ -129,7 +130,7 @@ Parse parseargs(int argc, char** argv, RunOptions& o) {
         else if (a == "-g" && hasvalue) o.svgfile = argv[++i];
         else if (a == "-P") o.listpins = true;
         else if (a == "-u") o.as.checked = false;
-        else if (a == "-O0" || a == "-O1") o.as.optimize = a[2] - '0';
+        else if (a == "-O0" || a == "-O1" || a == "-O2") o.as.optimize = a[2] - '0';
         else if (a == "-k") o.keep = true;
         else return Parse::usage;
     }

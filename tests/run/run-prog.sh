@@ -51,7 +51,7 @@ if ! grep -q '^stop:' <<<"$expect"; then
 fi
 cd "$work" || exit 2
 # shellcheck disable=SC2086
-"$run" ${target:+-p "$target"} ${ZARVO_RUN_OPTS:-} "${args[@]}" "$(basename "$prog")" >out.txt 2>err.txt
+"$run" ${target:+-p "$target"} "${args[@]}" ${ZARVO_RUN_OPTS:-} "$(basename "$prog")" >out.txt 2>err.txt
 rc=$?
 fail=0
 while IFS= read -r want; do

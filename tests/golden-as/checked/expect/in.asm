@@ -4,13 +4,6 @@ __RT_CHECKED	equ	1	; 1
 __RT_MIN_STACK	equ	6	; 1
 __RT_DEPTH	equ	0	; 1
 	include	"target-16f628a.inc"	; 1
-__RT_PLACE	equ	1	; 1
-__RT_USE_PUSH	equ	0	; 1
-__RT_USE_POP	equ	0	; 1
-__RT_USE_SWAP	equ	0	; 1
-__RT_USE_SWAPS	equ	0	; 1
-__RT_USE_INDR	equ	0	; 1
-__RT_USE_PUTSTK	equ	0	; 1
 	include	"16c84.h"	; 1
 main_	; 3
 	movlw	0x02	; 4
