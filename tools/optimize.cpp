@@ -1301,21 +1301,6 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L,
     c = out;
 }
 
-// The function whose body each record belongs to ("" outside functions).
-std::vector<std::string> owners(const std::vector<Ins>& code) {
-    std::vector<std::string> own(code.size());
-    std::string f;
-    for (size_t i = 0; i < code.size(); ++i) {
-        const Ins& x = code[i];
-        if (x.kind == Ins::Kind::label && (isfunction(x.op) || x.op == dialect::string_table))
-            f = isfunction(x.op) ? x.op : "";
-        else if (x.kind == Ins::Kind::text)
-            f = "";
-        own[i] = f;
-    }
-    return own;
-}
-
 // The globals an interrupt handler can touch: everything named in the
 // functions reachable from isr_. Main's code must read them afresh each
 // time, so they are treated as the processor's registers.

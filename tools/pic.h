@@ -77,6 +77,11 @@ struct OptOptions {
     bool nocompiled = false;   // every function keeps the software stack
 };
 
+// The function each record belongs to ("" outside functions), as the
+// optimiser cuts them: from its label to the next function, the string
+// table, a text line, or an include or end (reach.cpp).
+std::vector<std::string> owners(const std::vector<Ins>& code);
+
 // The optimising passes over the code of each C function (optimize.cpp).
 // Returns the bytes of the compiled frames it placed (block __frames_).
 int optimize(std::vector<Ins>& code, const OptOptions& opt);

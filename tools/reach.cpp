@@ -135,6 +135,8 @@ bool isskip(const Ins& i) {
     return m == "btfsc" || m == "btfss" || m == "incfsz" || m == "decfsz";
 }
 
+}  // namespace
+
 // The function each record belongs to, as the optimiser cuts them: from
 // its label to the next function, the string table, a text line or an
 // include or end.
@@ -153,6 +155,8 @@ std::vector<std::string> owners(const std::vector<Ins>& code) {
     }
     return own;
 }
+
+namespace {
 
 // The functions that hold inline assembler: their code stays as written
 // around it, word for word (a computed jump or a skip there may count on
