@@ -34,7 +34,7 @@ size_t count(const std::string& s, const std::string& what) {
 
 // ---- -i PIN=LEVEL@CYCLE ----
 
-TEST(Drive, GoodSpecs) {
+TEST(Drive, GoodDrives) {
     struct Case {
         const char* arg;
         Drive want;
@@ -53,7 +53,7 @@ TEST(Drive, GoodSpecs) {
     }
 }
 
-TEST(Drive, BadSpecs) {
+TEST(Drive, BadDrives) {
     struct Case {
         const char* arg;
         const char* error;
