@@ -34,6 +34,7 @@
 
 #include "dialect.h"
 #include "frames.h"
+#include "names.h"
 #include "pic.h"
 
 namespace zarvo::tools {
@@ -44,23 +45,6 @@ using Set = unsigned;
 constexpr Set rW = 1, rP = 2, rS = 4, rSP = 8, rFSR = 16, rZ = 32, rC = 64, rT = 128,
               rMEM = 256, rALL = 511;
 
-bool isnamech(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool isident(const std::string& s) {
-    return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) &&
-           std::all_of(s.begin(), s.end(), isnamech);
-}
-bool isgenlabel(const std::string& s) {
-    return s.size() >= 3 && s.front() == '_' && s.back() == '_' &&
-           std::all_of(s.begin() + 1, s.end() - 1,
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-bool isglobal(const std::string& s) {
-    return isident(s) && s.back() == '_' && s != dialect::primary && s != dialect::secondary &&
-           s != dialect::stackptr;
-}
-bool isfunction(const std::string& s) {
-    return isglobal(s) && !isgenlabel(s) && s != dialect::string_table;
-}
 
 // The resource of a file register; false for one the passes leave alone.
 bool regclass(const std::string& f, Set& r) {
@@ -117,10 +101,6 @@ bool isskip(const Ins& i) {
     return i.is("btfsc") || i.is("btfss") || i.is("incfsz") || i.is("decfsz");
 }
 // An instruction or pseudo-instruction (not a label, comment or directive).
-bool isdirective(const Ins& i) {
-    return i.kind == Ins::Kind::ins && !i.native &&
-           (i.op == "cblock" || i.op == "endc" || i.op.find(':') != std::string::npos);
-}
 bool iscode(const Ins& i) { return i.kind == Ins::Kind::ins && !isdirective(i); }
 
 // Targets outside the function that a jump may leave for: the traps and
@@ -1356,17 +1336,8 @@ bool touches(const std::vector<Ins>& code, size_t b, size_t e, const std::set<st
 void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::string>& out) {
     if (x.kind != Ins::Kind::ins) return;
     if (!x.native && x.op == "call") return;
-    std::string t = x.op + " " + x.args;
-    for (size_t i = 0; i < t.size();) {
-        if (!isnamech(t[i])) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < t.size() && isnamech(t[j])) ++j;
-        if (funcs.count(t.substr(i, j - i))) out.insert(t.substr(i, j - i));
-        i = j;
-    }
+    for (const auto& w : nametokens(x.op + " " + x.args))
+        if (funcs.count(w)) out.insert(w);
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ inline Ins parseline(const std::string& s, int src, bool native = false) {
     return i;
 }
 
+// A data directive among the records: cblock, endc, or a "name:size" line.
+inline bool isdirective(const Ins& i) {
+    return i.kind == Ins::Kind::ins && !i.native &&
+           (i.op == "cblock" || i.op == "endc" || i.op.find(':') != std::string::npos);
+}
+
 // The gpasm line of a record, without its tag.
 inline std::string linetext(const Ins& i) {
     if (i.kind != Ins::Kind::ins) return i.op;

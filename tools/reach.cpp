@@ -15,6 +15,7 @@
 #include <set>
 
 #include "dialect.h"
+#include "names.h"
 
 namespace zarvo::tools {
 
@@ -88,22 +89,6 @@ const std::vector<RtPart>& rtparts() {
 
 namespace {
 
-bool isnamech(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-bool isfunction(const std::string& s) {
-    if (s.empty() || s.back() != '_' || std::isdigit(static_cast<unsigned char>(s[0])) ||
-        !std::all_of(s.begin(), s.end(), isnamech) || s == dialect::string_table)
-        return false;
-    // Generated labels _N_ are no functions.
-    return !(s.size() >= 3 && s[0] == '_' &&
-             std::all_of(s.begin() + 1, s.end() - 1,
-                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }));
-}
-
-bool isdirective(const Ins& i) {
-    return i.kind == Ins::Kind::ins && !i.native &&
-           (i.op == "cblock" || i.op == "endc" || i.op.find(':') != std::string::npos);
-}
 
 // The include line of a file: `include "name"`.
 bool isinclude(const Ins& i, const std::string& file) {
@@ -114,19 +99,7 @@ bool isinclude(const Ins& i, const std::string& file) {
 // The names an instruction mentions (comment left out).
 std::vector<std::string> names(const Ins& i) {
     std::string t = i.native ? i.op : i.op + " " + i.args;
-    t = t.substr(0, t.find(';'));
-    std::vector<std::string> out;
-    for (size_t k = 0; k < t.size();) {
-        if (!isnamech(t[k])) {
-            ++k;
-            continue;
-        }
-        size_t e = k;
-        while (e < t.size() && isnamech(t[e])) ++e;
-        out.push_back(t.substr(k, e - k));
-        k = e;
-    }
-    return out;
+    return nametokens(t.substr(0, t.find(';')));
 }
 
 bool isskip(const Ins& i) {

@@ -19,6 +19,7 @@
 #include <unordered_set>
 
 #include "dialect.h"
+#include "names.h"
 #include "pic.h"
 #include "reach.h"
 
@@ -151,27 +152,6 @@ std::string hex(int v) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "0x%02X", v & 0xFF);
     return buf;
-}
-
-bool isnamech(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-bool isident(const std::string& s) {
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    return std::all_of(s.begin(), s.end(), isnamech);
-}
-
-// Generated label: "_", decimal digits, "_".
-bool isgenlabel(const std::string& s) {
-    if (s.size() < 3 || s.front() != '_' || s.back() != '_') return false;
-    return std::all_of(s.begin() + 1, s.end() - 1,
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-bool isglobal(const std::string& s) { return isident(s) && s.back() == '_'; }
-
-// A code label that starts a C function.
-bool isfunction(const std::string& s) {
-    return isglobal(s) && !isgenlabel(s) && s != string_table;
 }
 
 std::string trim(const std::string& s) {
@@ -735,23 +715,6 @@ bool readregtable(State& st, int useline, std::map<std::string, int>& regs) {
         regs[name] = static_cast<int>(v);
     }
     return true;
-}
-
-// Identifier tokens of an operand text.
-std::vector<std::string> nametokens(const std::string& s) {
-    std::vector<std::string> names;
-    for (size_t i = 0; i < s.size();) {
-        if (!isnamech(s[i])) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < s.size() && isnamech(s[j])) ++j;
-        std::string w = s.substr(i, j - i);
-        if (isident(w)) names.push_back(w);
-        i = j;
-    }
-    return names;
 }
 
 // An output line split into its mnemonic and operand text ("" when the
