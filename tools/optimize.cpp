@@ -27,6 +27,7 @@
 // tracked; any other register makes the function literal.
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -1019,40 +1020,33 @@ bool literals(Fn& fn) {
     return false;
 }
 
-// The passes before the frame accesses are lowered; false leaves the
-// function literal.
-bool optimizefirst(Fn& fn) {
-    if (!depths(fn)) return false;
-    frames(fn);
+using Pass = bool (*)(Fn&);
+
+// Runs `passes` in turn, the stack depths checked before each, until a
+// round changes nothing (40 rounds at most). False when the depths stop
+// agreeing: the function then keeps its literal translation.
+bool rounds(Fn& fn, std::initializer_list<Pass> passes) {
     for (int round = 0; round < 40; ++round) {
-        if (!depths(fn)) return false;
-        bool changed = values(fn);
-        if (!depths(fn)) return false;
-        changed |= dead(fn);
-        if (!depths(fn)) return false;
-        changed |= pairs(fn);
-        if (!depths(fn)) return false;
-        changed |= comparesp(fn);
-        if (!depths(fn)) return false;
-        changed |= jumps(fn);
+        bool changed = false;
+        for (Pass p : passes) {
+            if (!depths(fn)) return false;
+            changed |= p(fn);
+        }
         if (!changed) break;
     }
     return depths(fn);
 }
 
-// The passes after lowering.
-bool optimizelast(Fn& fn) {
-    for (int round = 0; round < 40; ++round) {
-        if (!depths(fn)) return false;
-        bool changed = values(fn);
-        if (!depths(fn)) return false;
-        changed |= dead(fn);
-        if (!depths(fn)) return false;
-        changed |= literals(fn);
-        if (!changed) break;
-    }
-    return depths(fn);
+// The passes before the frame accesses are lowered; false leaves the
+// function literal.
+bool optimizefirst(Fn& fn) {
+    if (!depths(fn)) return false;
+    frames(fn);
+    return rounds(fn, {values, dead, pairs, comparesp, jumps});
 }
+
+// The passes after lowering.
+bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals}); }
 
 // The compiled stack (frames.h has the plan). A function's frame offsets
 // (k < 0 its locals and temporaries, k >= 0 its arguments) become fixed
