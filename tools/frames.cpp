@@ -2,6 +2,9 @@
 // the software stack, and the overlay of the others' frames (frames.h).
 #include "frames.h"
 
+#include "dialect.h"
+#include "names.h"
+
 #include <vector>
 
 namespace zarvo::tools {
@@ -35,7 +38,7 @@ FramePlan planframes(const std::map<std::string, FrameFn>& fns) {
             calls[f].insert(g);
             callers[g].insert(f);
         }
-    const std::string mainf = "main_", isrf = "isr_";
+    const std::string mainf = dialect::entry_label, isrf = handler_label;
     std::set<std::string> frommain = reach(calls, mainf), fromisr = reach(calls, isrf);
     frommain.insert(mainf);
     bool hasisr = fns.count(isrf) != 0;

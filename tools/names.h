@@ -13,6 +13,9 @@
 
 namespace zarvo::tools {
 
+// The label of the interrupt handler, the C function isr.
+inline constexpr char handler_label[] = "isr_";
+
 inline bool isnamech(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 inline bool isident(const std::string& s) {

@@ -1275,6 +1275,14 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L,
     c = out;
 }
 
+// The name an instruction's first operand is about: "g_" of "g_,W",
+// "g_+2" or "LOW(g_)".
+std::string operandname(const Ins& x) {
+    std::string a = x.args;
+    if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
+    return a.substr(0, a.find_first_of(",+"));
+}
+
 // The globals an interrupt handler can touch: everything named in the
 // functions reachable from isr_. Main's code must read them afresh each
 // time, so they are treated as the processor's registers.
@@ -1294,20 +1302,18 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
         }
         if (x.op == "call") calls[own[i]].insert(x.args);
         if (x.op == "call" || x.op == "goto") continue;
-        std::string a = x.args;
-        if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
-        std::string r = a.substr(0, a.find_first_of(",+"));
+        std::string r = operandname(x);
         if (isglobal(r) && !labels.count(r)) names[own[i]].insert(r);
     }
     std::set<std::string> reach, shared;
-    std::vector<std::string> todo{"isr_"};
+    std::vector<std::string> todo{handler_label};
     while (!todo.empty()) {
         std::string f = todo.back();
         todo.pop_back();
         if (!reach.insert(f).second) continue;
         for (const auto& c : calls[f]) todo.push_back(c);
     }
-    if (!names.count("isr_") && !calls.count("isr_")) return shared;
+    if (!names.count(handler_label) && !calls.count(handler_label)) return shared;
     for (const auto& f : reach)
         for (const auto& n : names[f]) shared.insert(n);
     return shared;
@@ -1319,9 +1325,7 @@ bool touches(const std::vector<Ins>& code, size_t b, size_t e, const std::set<st
         const Ins& x = code[k];
         if (x.kind != Ins::Kind::ins) continue;
         if (x.native && vol.count("")) return true;
-        std::string a = x.args;
-        if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
-        if (vol.count(a.substr(0, a.find_first_of(",+")))) return true;
+        if (vol.count(operandname(x))) return true;
     }
     return false;
 }

@@ -36,8 +36,6 @@ constexpr AsTarget targets[] = {
 };
 
 constexpr int hwstack = 8;       // levels of the hardware stack
-// The label of the interrupt handler, the C function isr.
-constexpr char handler_label[] = "isr_";
 constexpr int reachslots = 256;  // string slots an 8-bit offset reaches
 
 // Mid-range mnemonics accepted unchanged from inline assembler (call is
