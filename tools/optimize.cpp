@@ -24,8 +24,11 @@
 //
 // Interrupts: no pass keeps data below _stackptr (a pair is removed, not
 // moved), and only zarvo's run-time registers, globals and frame slots are
-// tracked; any other register makes the function literal.
+// tracked. Processor registers named from C and the globals the handler
+// shares are accessed as written: no access goes and none is remembered.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cctype>
 #include <initializer_list>
 #include <map>
@@ -153,10 +156,26 @@ std::string hexlit(int v) {
     return buf;
 }
 
+// The name an instruction's first operand is about: "g_" of "g_,W",
+// "g_+2" or "LOW(g_)".
+std::string operandname(const Ins& x) {
+    std::string a = x.args;
+    if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
+    return a.substr(0, a.find_first_of(",+"));
+}
+
 // A function's records with the facts the passes share.
 struct Fn {
     std::vector<Ins> code;
     const std::set<std::string>* funcs;   // the C functions of the program
+    // Names whose value may change on its own (processor registers named
+    // from C, globals the interrupt handler shares): every access is kept
+    // and none is remembered. allvol: every global is such a name.
+    const std::set<std::string>* vol = nullptr;
+    bool allvol = false;
+    bool isvol(const std::string& g) const {
+        return (vol && vol->count(g)) || (allvol && isglobal(g));
+    }
     std::vector<int> depth;               // before each record, -1 unreached
     std::vector<Set> liveout;
     std::map<std::string, size_t> labels;
@@ -244,6 +263,10 @@ Eff effect(const Fn& fn, const Ins& i) {
         else e.ok = false;
         return e;
     }
+    if ((op == "bsf" || op == "bcf") && (i.args == "STATUS,RP0" || i.args == "STATUS,RP1")) {
+        e.side = true;   // the bank of the register access that follows
+        return e;
+    }
     static const std::set<std::string> lits = {"addlw", "sublw", "andlw", "iorlw", "xorlw"};
     if (lits.count(op)) {
         e.use = rW;
@@ -258,7 +281,9 @@ Eff effect(const Fn& fn, const Ins& i) {
     }
     Set at = f == "INDF" ? rFSR : 0;   // INDF goes through FSR
     Set dst = d == "W" ? rW : r;
-    bool mem = dst == rMEM || (r == rSP && dst == rSP);
+    // Reading a processor register can change it (a receive buffer, a
+    // port's change latch): such a read is never dropped.
+    bool mem = dst == rMEM || (r == rSP && dst == rSP) || fn.isvol(operandname(i));
     if (op == "movwf") {
         e.use = rW | at;
         def(r);
@@ -278,6 +303,7 @@ Eff effect(const Fn& fn, const Ins& i) {
     if (op == "movf") {
         e.use = r | at;
         def((d == "W" ? rW : 0) | rZ);
+        e.side = mem;
         return e;
     }
     if (op == "incf" || op == "decf" || op == "comf") {
@@ -463,9 +489,12 @@ std::string cell(const Val& a) { return a.n ? a.g + "+" + std::to_string(a.n) : 
 
 struct Vals {
     Val w, p, s, sp, fsr;
+    Val z;        // the value whose test for zero the Z flag holds
+    int c = -1;   // the carry when known (0 or 1), else -1
     std::map<std::string, Val> glob;
     std::map<int, Val> slot;
     int* next;
+    const Fn* fn;   // for the names that hold nothing (Fn::isvol)
     Val fresh() { return Val{'v', ++*next, ""}; }
     Val* reg(const std::string& f) {
         if (f == dialect::primary) return &p;
@@ -475,6 +504,7 @@ struct Vals {
         return nullptr;
     }
     Val load(const Val& a) {
+        if (a.k == 'a' && fn->isvol(a.g)) return fresh();
         if (a.k == 'f' && slot.count(a.n)) return slot[a.n];
         if (a.k == 'a' && glob.count(cell(a))) return glob[cell(a)];
         Val v = fresh();
@@ -483,6 +513,7 @@ struct Vals {
         return v;
     }
     void store(const Val& a, const Val& v) {
+        if (a.k == 'a' && fn->isvol(a.g)) return;
         if (a.k == 'f') slot[a.n] = v;
         else if (a.k == 'a') glob[cell(a)] = v;
         else glob.clear(), slot.clear();
@@ -504,9 +535,26 @@ struct Vals {
         else if (Val a = globalcell(f); a.k) store(a, v);
     }
     void forget() {
-        w = p = s = sp = fsr = Val{};
+        w = p = s = sp = fsr = z = Val{};
+        c = -1;
         glob.clear();
         slot.clear();
+    }
+    // Keeps only what `o` knows as well (two paths join).
+    void meet(const Vals& o) {
+        auto m = [](Val& x, const Val& y) {
+            if (!(x == y)) x = Val{};
+        };
+        m(w, o.w), m(p, o.p), m(s, o.s), m(sp, o.sp), m(fsr, o.fsr), m(z, o.z);
+        if (c != o.c) c = -1;
+        auto mm = [](auto& a, const auto& b) {
+            for (auto it = a.begin(); it != a.end();) {
+                auto j = b.find(it->first);
+                if (j == b.end() || !(j->second == it->second)) it = a.erase(it);
+                else ++it;
+            }
+        };
+        mm(glob, o.glob), mm(slot, o.slot);
     }
 };
 
@@ -553,7 +601,21 @@ void step(Vals& v, const Fn& fn, size_t i) {
         if (dst == "W") v.w = x;
         else v.set(f, x);
     };
-    if (op == "@frame") {
+    // The flags: what Z tests and the carry, as far as they are known.
+    Val z0 = v.z;
+    int c0 = v.c;
+    v.z = Val{};
+    v.c = -1;
+    auto carry = [&](const std::string& o, const Val& x, const Val& y) {
+        // x + y or x - y of two constants: the carry out (no borrow for -).
+        if (x.k == 'c' && y.k == 'c')
+            v.c = o == "add" ? (x.n + y.n > 255) : (x.n >= y.n);
+    };
+    if (op == "bsf" || op == "bcf" || op == "movlw" || op == "movwf" || op == "btfsc" ||
+        op == "btfss" || op == "goto" || op == "return")
+        v.z = z0, v.c = c0;
+    if (op == "bsf" || op == "bcf") {
+    } else if (op == "@frame") {
         Val a{'f', std::stoi(in.dest()), ""};
         v.set(f, a);
         v.w = a;
@@ -568,26 +630,46 @@ void step(Vals& v, const Fn& fn, size_t i) {
         v.w = v.p;
         v.fsr = a;
     } else if (op == "movlw") v.w = fromlit(v, in.args);
-    else if (op == "clrw") v.w = Val{'c', 0, ""};
+    else if (op == "clrw") v.z = v.w = Val{'c', 0, ""};
     else if (op == "movf") {
         Val x = v.get(f);
         if (dst == "W") v.w = x;
+        v.z = x;
     } else if (op == "movwf") {
         if (!v.w.k) v.w = v.fresh();
         v.set(f, v.w);
-    } else if (op == "clrf") v.set(f, Val{'c', 0, ""});
-    else if (op == "addwf" || op == "subwf" || op == "andwf" || op == "iorwf" || op == "xorwf") {
-        Val x = v.get(f);
-        put(arith(v, op.substr(0, 3), x, v.w));
+    } else if (op == "clrf") {
+        v.z = Val{'c', 0, ""};
+        v.set(f, v.z);
+    } else if (op == "addwf" || op == "subwf" || op == "andwf" || op == "iorwf" || op == "xorwf") {
+        Val x = v.get(f), w = v.w;
+        Val r = arith(v, op.substr(0, 3), x, w);
+        if (op == "addwf" || op == "subwf") carry(op.substr(0, 3), x, w);
+        else v.c = c0;
+        put(r);
+        v.z = r;
     } else if (op == "incf" || op == "decf") {
         Val x = v.get(f);
-        put(arith(v, op == "incf" ? "add" : "sub", x, Val{'c', 1, ""}));
+        Val r = arith(v, op == "incf" ? "add" : "sub", x, Val{'c', 1, ""});
+        put(r);
+        v.z = r;
+        v.c = c0;
     } else if (op == "comf") {
         Val x = v.get(f);
-        put(x.k == 'c' ? Val{'c', ~x.n & 0xFF, ""} : v.fresh());
-    } else if (op == "addlw" || op == "andlw" || op == "iorlw" || op == "xorlw")
-        v.w = arith(v, op.substr(0, 3), v.w, fromlit(v, in.args));
-    else if (op == "sublw") v.w = arith(v, "sub", fromlit(v, in.args), v.w);
+        Val r = x.k == 'c' ? Val{'c', ~x.n & 0xFF, ""} : v.fresh();
+        put(r);
+        v.z = r;
+        v.c = c0;
+    } else if (op == "addlw" || op == "andlw" || op == "iorlw" || op == "xorlw") {
+        Val k = fromlit(v, in.args), w = v.w;
+        v.z = v.w = arith(v, op.substr(0, 3), w, k);
+        if (op == "addlw") carry("add", w, k);
+        else v.c = c0;
+    } else if (op == "sublw") {
+        Val k = fromlit(v, in.args), w = v.w;
+        v.z = v.w = arith(v, "sub", k, w);
+        carry("sub", k, w);
+    }
     else if (op == "call") {
         const std::string& r = in.args;
         if (r == "_push_") {
@@ -625,31 +707,66 @@ void step(Vals& v, const Fn& fn, size_t i) {
 }
 
 // values: one forward walk with what each location holds; rewrites a
-// record where the same effect on what is read later is cheaper.
+// record where the same effect on what is read later is cheaper. A label
+// that only jumps from above reach keeps what all of them agree on.
 bool values(Fn& fn) {
     liveness(fn);
-    std::set<std::string> targets;
-    for (const Ins& i : fn.code)
-        if (i.is("goto")) targets.insert(i.args);
+    auto& c = fn.code;
+    // Labels reached from below (a loop) or named other than by a goto:
+    // nothing is known there.
+    std::set<std::string> blind;
+    for (size_t j = 0; j < c.size(); ++j) {
+        const Ins& x = c[j];
+        if (x.kind != Ins::Kind::ins) continue;
+        if (x.is("goto")) {
+            auto it = fn.labels.find(x.args);
+            if (it != fn.labels.end() && it->second <= j) blind.insert(x.args);
+        } else
+            for (const auto& w : nametokens(x.op + " " + x.args)) blind.insert(w);
+    }
     int next = 0;
     Vals v;
     v.next = &next;
-    bool changed = false;
+    v.fn = &fn;
+    std::map<std::string, Vals> at;   // what the jumps seen so far bring to a label
+    bool falls = true;                // the record before can run on into this one
+    bool changed = false, dropnext = false;
     std::vector<Ins> out;
-    auto& c = fn.code;
+    const std::string P = dialect::primary, S = dialect::secondary;
     for (size_t i = 0; i < c.size(); ++i) {
         Ins in = c[i];
         Set L = fn.liveout[i];
         bool cond = skipped(fn, i);
-        if (in.kind == Ins::Kind::label && !targets.count(in.op) && !isfunction(in.op) &&
-            i > 0) {
-            out.push_back(in);   // no jump comes here: what is held stays
+        if (in.kind == Ins::Kind::label) {
+            auto it = at.find(in.op);
+            if (i == 0 || isfunction(in.op) || blind.count(in.op)) v.forget();
+            else if (it != at.end()) {
+                if (falls) v.meet(it->second);
+                else v = it->second;
+            } else if (!falls) v.forget();
+            falls = true;
+            out.push_back(in);
+            continue;
+        }
+        if (dropnext && iscode(in)) {
+            // A skip that always skips went, and with it what it skipped.
+            dropnext = false;
+            changed = true;
             continue;
         }
         std::vector<Ins> rep;
         bool rewrite = false, keepfsr = false;   // keepfsr: the rewrite leaves FSR as it was
         if (!cond && iscode(in) && fn.depth[i] >= 0) {
             std::string f = in.reg(), d = in.dest();
+            auto scratch = [&](const std::string& r) { return r == P || r == S; };
+            // A byte of memory that holds what the scratch register r holds.
+            auto copyof = [&](const std::string& r) -> std::string {
+                Val x = v.get(r);
+                if (x.k != 'v' && x.k != 'a' && x.k != 'f') return "";
+                for (const auto& [g, y] : v.glob)
+                    if (y == x && !fn.isvol(operandname(mkins("movf", g, 0)))) return g;
+                return "";
+            };
             if (in.is("movlw")) {
                 // The depth pass reads the amount of a stack adjustment here.
                 bool amount = i + 1 < c.size() && (c[i + 1].is("addwf") || c[i + 1].is("subwf")) &&
@@ -657,10 +774,16 @@ bool values(Fn& fn) {
                 if (fromlit(v, in.args) == v.w && !amount) rewrite = true;
             } else if (in.is("movf") && d == "W") {
                 Val x = v.get(f);
-                if (x == v.w && !(L & rZ)) rewrite = true;
-                else if (x.k == 'c' && !(L & rZ)) {
+                bool zok = !(L & rZ) || v.z == x;   // Z would come out the same
+                if (x == v.w && zok) rewrite = true;
+                else if (x.k == 'c' && zok) {
                     rep.push_back(mkins("movlw", hexlit(x.n), in.src));
                     rewrite = true;
+                } else if (scratch(f)) {
+                    if (std::string m = copyof(f); !m.empty()) {
+                        rep.push_back(mkins("movf", m + ",W", in.src));
+                        rewrite = true;
+                    }
                 }
             } else if (in.is("movwf")) {
                 Val x = f == "INDF" ? Val{} : v.get(f);
@@ -671,12 +794,28 @@ bool values(Fn& fn) {
                 if (x.k == 'c') {
                     rep.push_back(mkins(in.op.substr(0, 3) + "lw", hexlit(x.n), in.src));
                     rewrite = true;
+                } else if (scratch(f)) {
+                    if (std::string m = copyof(f); !m.empty()) {
+                        rep.push_back(mkins(in.op, m + ",W", in.src));
+                        rewrite = true;
+                    }
                 }
+            } else if ((in.is("xorlw") || in.is("iorlw")) && literal(in.args).k == 'c' &&
+                       literal(in.args).n == 0 && (v.z == v.w || !(L & rZ))) {
+                rewrite = true;   // W stays; Z already tests it, or nothing reads Z
+            } else if ((in.is("btfsc") || in.is("btfss")) && f == "STATUS" &&
+                       ((d == "Z" && v.z.k == 'c') || (d == "C" && v.c >= 0))) {
+                // A test of a flag whose value is known: the skip goes, and
+                // what it always skips goes too.
+                bool set = d == "Z" ? v.z.n == 0 : v.c == 1;
+                bool skips = in.is("btfsc") ? !set : set;
+                if (!skips) rewrite = true;
+                else if (i + 1 < c.size() && iscode(c[i + 1])) rewrite = dropnext = true;
             } else if (in.is("call") && in.args == "_indr_" && !(L & rFSR)) {
                 if (v.p.k == 'f') {
                     rep.push_back(mkins("@ldf", std::to_string(v.p.n), in.src));
                     rewrite = true;
-                } else if (v.p.k == 'a') {
+                } else if (v.p.k == 'a' && !fn.isvol(v.p.g)) {
                     rep.push_back(mkins("movf", cell(v.p) + ",W", in.src));
                     rep.push_back(mkins("movwf", dialect::primary, in.src));
                     rewrite = keepfsr = true;
@@ -685,7 +824,7 @@ bool values(Fn& fn) {
                 if (v.s.k == 'f') {
                     rep.push_back(mkins("@stf", std::to_string(v.s.n), in.src));
                     rewrite = true;
-                } else if (v.s.k == 'a') {
+                } else if (v.s.k == 'a' && !fn.isvol(v.s.g)) {
                     rep.push_back(mkins("movf", std::string(dialect::primary) + ",W", in.src));
                     rep.push_back(mkins("movwf", cell(v.s), in.src));
                     rewrite = keepfsr = true;
@@ -700,21 +839,28 @@ bool values(Fn& fn) {
                     rewrite = keepfsr = true;
             }
         }
-        // A rewrite gives every location read later the value the record
-        // gave it, so the walk goes on with the record's own effect.
+        // A rewrite gives every location the value the record gave it (Z
+        // aside, below), so the walk goes on with the record's own effect:
+        // what is known stays true, also for what no record reads.
         if (rewrite) {
             changed = true;
             for (const Ins& r : rep) out.push_back(r);
         } else out.push_back(in);
+        if (!iscode(in)) continue;
+        Vals before = v;
         Val fsr = v.fsr;
         step(v, fn, i);
         if (keepfsr) v.fsr = fsr;
-        if (cond) {
-            // Either path: only what both agree on stays.
-            v.w = v.p = v.s = v.fsr = Val{};
-            v.glob.clear();
-            v.slot.clear();
+        // A movf that went or became a movlw left Z as it was.
+        if (rewrite && (in.is("movf") || in.is("xorlw") || in.is("iorlw")) &&
+            (rep.empty() || rep[0].is("movlw")))
+            v.z = before.z;
+        if (in.is("goto") && fn.labels.count(in.args)) {
+            auto [it, fresh] = at.emplace(in.args, v);
+            if (!fresh) it->second.meet(v);
         }
+        if (cond && !in.is("goto")) v.meet(before);   // either path
+        if ((in.is("goto") || in.is("return")) && !cond) falls = false;
     }
     c = out;
     return changed;
@@ -754,6 +900,7 @@ bool pairs(Fn& fn) {
     int next = 0;
     Vals v;
     v.next = &next;
+    v.fn = &fn;
     std::vector<Val> pbefore(fn.code.size());
     for (size_t i = 0; i < fn.code.size(); ++i) {
         pbefore[i] = v.p;
@@ -1020,6 +1167,91 @@ bool literals(Fn& fn) {
     return false;
 }
 
+// peep: short runs of records written in fewer words, each with the same
+// effect on every register, memory byte and flag that is read after it.
+//   movlw k ; movwf R ; movf X,W ; OPwf R,F -> movf X,W ; OPlw k ; movwf R
+//   movf M,W ; movwf R ; incf|decf R,F ; movf R,W ; movwf M
+//                                     -> incf|decf M,F ; movf M,W ; movwf R
+//   movf M,W ; OPlw k ; movwf M       -> movlw k ; OPwf M,F   (W unread after)
+//   movlw 0 ; xorwf|iorwf f,W         -> movf f,W
+//   movlw 0 ; bsf RP0 ; movwf f ; bcf RP0 -> bsf RP0 ; clrf f ; bcf RP0
+//                                                       (W and Z unread after)
+//   bcf RPn ; bsf RPn                 -> nothing (the bank stays selected)
+// R is _primary or _secondary; M a byte of a global or a compiled frame,
+// never a processor register or a byte the handler shares.
+bool peep(Fn& fn) {
+    liveness(fn);
+    auto& c = fn.code;
+    const std::string P = dialect::primary, S = dialect::secondary;
+    auto scratch = [&](const std::string& r) { return r == P || r == S; };
+    auto direct = [&](const std::string& m) {
+        return (isglobal(m) || globalcell(m).k) && !fn.isvol(operandname(mkins("movf", m, 0)));
+    };
+    auto run = [&](size_t i, size_t n) {   // n code records in a row, none skipped
+        if (i + n > c.size() || skipped(fn, i) || fn.depth[i] < 0) return false;
+        for (size_t k = i; k < i + n; ++k)
+            if (!iscode(c[k])) return false;
+        return true;
+    };
+    auto isop = [](const Ins& x, std::initializer_list<const char*> ops) {
+        for (const char* o : ops)
+            if (x.is(o)) return true;
+        return false;
+    };
+    for (size_t i = 0; i < c.size(); ++i) {
+        int src = c[i].src;
+        auto put = [&](size_t n, std::vector<Ins> rep) {
+            c.erase(c.begin() + static_cast<long>(i), c.begin() + static_cast<long>(i + n));
+            c.insert(c.begin() + static_cast<long>(i), rep.begin(), rep.end());
+        };
+        if (run(i, 4) && c[i].is("movlw") && c[i + 1].is("movwf") && scratch(c[i + 1].args) &&
+            c[i + 2].is("movf") && c[i + 2].dest() == "W" && c[i + 2].reg() != c[i + 1].args &&
+            isop(c[i + 3], {"addwf", "subwf", "andwf", "iorwf", "xorwf"}) &&
+            c[i + 3].args == c[i + 1].args + ",F") {
+            std::string r = c[i + 1].args, k = c[i].args, op = c[i + 3].op.substr(0, 3) + "lw";
+            put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins("movwf", r, c[i + 3].src)});
+            return true;
+        }
+        if (run(i, 5) && c[i].is("movf") && c[i].dest() == "W" && direct(c[i].reg()) &&
+            c[i + 1].is("movwf") && scratch(c[i + 1].args) && isop(c[i + 2], {"incf", "decf"}) &&
+            c[i + 2].args == c[i + 1].args + ",F" && c[i + 3].is("movf") &&
+            c[i + 3].args == c[i + 1].args + ",W" && c[i + 4].is("movwf") &&
+            c[i + 4].args == c[i].reg()) {
+            std::string m = c[i].reg(), r = c[i + 1].args;
+            put(5, {mkins(c[i + 2].op, m + ",F", c[i + 2].src), mkins("movf", m + ",W", src),
+                    mkins("movwf", r, c[i + 4].src)});
+            return true;
+        }
+        if (run(i, 3) && c[i].is("movf") && c[i].dest() == "W" && direct(c[i].reg()) &&
+            isop(c[i + 1], {"addlw", "andlw", "iorlw", "xorlw"}) && c[i + 2].is("movwf") &&
+            c[i + 2].args == c[i].reg() && !(fn.liveout[i + 2] & rW)) {
+            std::string m = c[i].reg();
+            put(3, {mkins("movlw", c[i + 1].args, c[i + 1].src),
+                    mkins(c[i + 1].op.substr(0, 3) + "wf", m + ",F", c[i + 2].src)});
+            return true;
+        }
+        if (run(i, 2) && c[i].is("movlw") && literal(c[i].args).k == 'c' &&
+            literal(c[i].args).n == 0 && isop(c[i + 1], {"xorwf", "iorwf"}) &&
+            c[i + 1].dest() == "W") {
+            put(2, {mkins("movf", c[i + 1].reg() + ",W", c[i + 1].src)});
+            return true;
+        }
+        if (run(i, 4) && c[i].is("movlw") && literal(c[i].args).k == 'c' &&
+            literal(c[i].args).n == 0 && c[i + 1].is("bsf") && c[i + 1].args == "STATUS,RP0" &&
+            c[i + 2].is("movwf") && c[i + 3].is("bcf") && c[i + 3].args == "STATUS,RP0" &&
+            !(fn.liveout[i + 3] & (rW | rZ))) {
+            put(4, {c[i + 1], mkins("clrf", c[i + 2].args, c[i + 2].src), c[i + 3]});
+            return true;
+        }
+        if (run(i, 2) && c[i].is("bcf") && c[i + 1].is("bsf") && c[i].args == c[i + 1].args &&
+            (c[i].args == "STATUS,RP0" || c[i].args == "STATUS,RP1")) {
+            put(2, {});
+            return true;
+        }
+    }
+    return false;
+}
+
 using Pass = bool (*)(Fn&);
 
 // Runs `passes` in turn, the stack depths checked before each, until a
@@ -1030,7 +1262,12 @@ bool rounds(Fn& fn, std::initializer_list<Pass> passes) {
         bool changed = false;
         for (Pass p : passes) {
             if (!depths(fn)) return false;
-            changed |= p(fn);
+            bool ch = p(fn);
+            changed |= ch;
+            if (ch && std::getenv("ZDBG")) {
+                std::fprintf(stderr, "---- pass %p\n", (void*)p);
+                for (auto& x : fn.code) std::fprintf(stderr, "%s\n", linetext(x).c_str());
+            }
         }
         if (!changed) break;
     }
@@ -1042,11 +1279,11 @@ bool rounds(Fn& fn, std::initializer_list<Pass> passes) {
 bool optimizefirst(Fn& fn) {
     if (!depths(fn)) return false;
     frames(fn);
-    return rounds(fn, {values, dead, pairs, comparesp, jumps});
+    return rounds(fn, {values, dead, pairs, comparesp, jumps, peep});
 }
 
 // The passes after lowering.
-bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals}); }
+bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals, peep}); }
 
 // The compiled stack (frames.h has the plan). A function's frame offsets
 // (k < 0 its locals and temporaries, k >= 0 its arguments) become fixed
@@ -1275,13 +1512,6 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L,
     c = out;
 }
 
-// The name an instruction's first operand is about: "g_" of "g_,W",
-// "g_+2" or "LOW(g_)".
-std::string operandname(const Ins& x) {
-    std::string a = x.args;
-    if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
-    return a.substr(0, a.find_first_of(",+"));
-}
 
 // The globals an interrupt handler can touch: everything named in the
 // functions reachable from isr_. Main's code must read them afresh each
@@ -1317,17 +1547,6 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
     for (const auto& f : reach)
         for (const auto& n : names[f]) shared.insert(n);
     return shared;
-}
-
-// Whether a function's records name one of `vol`.
-bool touches(const std::vector<Ins>& code, size_t b, size_t e, const std::set<std::string>& vol) {
-    for (size_t k = b; k < e; ++k) {
-        const Ins& x = code[k];
-        if (x.kind != Ins::Kind::ins) continue;
-        if (x.native && vol.count("")) return true;
-        if (vol.count(operandname(x))) return true;
-    }
-    return false;
 }
 
 // The C function names an instruction mentions other than by calling it.
@@ -1389,8 +1608,9 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt) {
         u.name = in.op;
         u.fn.funcs = &funcs;
         u.fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
-        bool literal = std::find(opt.literal.begin(), opt.literal.end(), in.op) != opt.literal.end() ||
-                       touches(code, i, e, vol);
+        u.fn.vol = &vol;
+        u.fn.allvol = vol.count("") != 0;
+        bool literal = std::find(opt.literal.begin(), opt.literal.end(), in.op) != opt.literal.end();
         u.first = !literal && optimizefirst(u.fn);
         if (u.first) u.lay = layout(u.fn);
         unitat[i] = static_cast<int>(units.size());

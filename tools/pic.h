@@ -78,7 +78,7 @@ struct OptOptions {
     int level = 1;                      // 0: the literal translation
     std::vector<std::string> literal;   // functions left as translated
     // Processor registers named from C (PORTB_): their values change on
-    // their own, so a function that names one is left as translated.
+    // their own, so the passes keep every access to them and remember none.
     std::set<std::string> volatiles;
     bool nocompiled = false;   // every function keeps the software stack
 };

@@ -1143,9 +1143,8 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     bool counted = depthcheck(st) && opt.checked;
     interrupthandler(st);
     std::vector<Ins> code = resolvehooks(st, counted);
-    // Registers named from C are the processor's: a function that reaches
-    // one keeps its literal translation, as does one that can be
-    // interrupted by a handler sharing its globals.
+    // Registers named from C are the processor's: the passes keep every
+    // access to them, as to the globals a handler shares.
     std::set<std::string> named;
     registers(st, code, named);
     bool optimise = opt.optimize > 0 && out.errors == 0;

@@ -1248,8 +1248,8 @@ def evaluate(P):
         return None
     try:
         res, G = Model(P).run()
-    except (Invalid, RecursionError):
-        return None
+    except (Invalid, RecursionError, Brk, Cont):
+        return None   # a reduction left a break or continue outside its loop
     if isinstance(res, tuple):
         return None
     return res, G

@@ -13,11 +13,9 @@ __RT_USE_INDR	equ	0	; 7
 __RT_USE_PUTSTK	equ	0	; 7
 	include	"16c84.h"	; 7
 add2_	; 19
-	movf	__fr_add2_+2,W	; 26
-	movwf	_secondary	; 27
 	movf	__fr_add2_+1,W	; 30
 	movwf	_primary	; 30
-	movf	_secondary,W	; 31
+	movf	__fr_add2_+2,W	; 31
 	addwf	_primary,F	; 32
 	movf	_primary,W	; 34
 	movwf	__fr_add2_	; 34
@@ -34,12 +32,10 @@ down_	; 67
 	movwf	FSR	; 70
 	movf	INDF,W	; 70
 	movwf	_secondary	; 71
-	xorlw	0x00	; 74
-	btfss	STATUS,Z	; 76
-	goto	_4_	; 76
-	clrf	_primary	; 77
+	clrf	_primary	; 72
+	movf	_secondary,W	; 74
+	btfsc	STATUS,Z	; 76
 	goto	_3_	; 78
-_4_	; 79
 	movlw	0x01	; 80
 	movwf	_primary	; 80
 	call	_push_	; 81

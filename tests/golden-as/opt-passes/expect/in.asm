@@ -65,13 +65,9 @@ _5_	; 84
 	movwf	INDF	; 91
 	goto	_4_	; 93
 _6_	; 94
-	movf	g_+1,W	; 106
-	movwf	_secondary	; 107
-	movf	_stackptr,W	; 110
-	movwf	FSR	; 110
 	movf	INDF,W	; 110
 	movwf	_primary	; 110
-	movf	_secondary,W	; 111
+	movf	g_+1,W	; 111
 	addwf	_primary,F	; 112
 	movf	_primary,W	; 114
 	movwf	g_+1	; 114

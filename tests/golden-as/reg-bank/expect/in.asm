@@ -13,15 +13,10 @@ __RT_USE_INDR	equ	0	; 4
 __RT_USE_PUTSTK	equ	0	; 4
 	include	"16c84.h"	; 4
 main_	; 6
-	movlw	0x00	; 7
-	movwf	_primary	; 7
-	movf	_primary,W	; 8
 	bsf	STATUS,RP0	; 8
-	movwf	TRISB_	; 8
+	clrf	TRISB_	; 8
 	bcf	STATUS,RP0	; 8
 	movlw	0x05	; 9
-	movwf	_primary	; 9
-	movf	_primary,W	; 10
 	movwf	PORTB_	; 10
 	bsf	STATUS,RP0	; 11
 	movf	TRISB_,W	; 11
@@ -29,8 +24,6 @@ main_	; 6
 	movwf	_primary	; 11
 	bsf	STATUS,RP0	; 12
 	incf	OPTION_R_,F	; 12
-	bcf	STATUS,RP0	; 12
-	bsf	STATUS,RP0	; 13
 	movf	EECON1_,W	; 13
 	bcf	STATUS,RP0	; 13
 	btfsc	STATUS,Z	; 14
@@ -41,8 +34,6 @@ main_	; 6
 	bcf	STATUS,RP0	; 15
 	btfsc	STATUS,Z	; 15
 	goto	_1_	; 15
-	movlw	LOW(EECON1_)	; 16
-	movwf	_primary	; 16
 	movf	PORTA_,W	; 17
 	movwf	_primary	; 17
 _1_	; 18

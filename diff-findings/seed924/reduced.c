@@ -1,0 +1,19 @@
+/* Found by the differential tester (tests/diff).
+   target: 16f84
+   expect: result: 0
+   expect: g5 = 0
+   expect: g0 = 0 */
+char g5;
+char g0[1];
+
+main()
+{
+	register char i0;
+	if (g0['\0'])
+	{
+		g5--;
+	}
+	else
+		;
+	return 0;
+}
