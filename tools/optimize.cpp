@@ -176,8 +176,19 @@ struct Fn {
     bool isvol(const std::string& g) const {
         return (vol && vol->count(g)) || (allvol && isglobal(g));
     }
+    // What a C function reads of _primary and _secondary as it starts
+    // (both, for one not in the map), and what a return of this one reads:
+    // _primary only when some caller uses the result.
+    const std::map<std::string, Set>* entry = nullptr;
+    Set result = rP;
+    Set reads(const std::string& callee) const {
+        if (entry)
+            if (auto it = entry->find(callee); it != entry->end()) return it->second;
+        return rP | rS;
+    }
     std::vector<int> depth;               // before each record, -1 unreached
     std::vector<Set> liveout;
+    Set livein = 0;                       // what is read before it is written, from the entry
     std::map<std::string, size_t> labels;
 };
 
@@ -221,13 +232,13 @@ Eff effect(const Fn& fn, const Ins& i) {
     if (op == "goto") {
         e.side = true;
         Exit x = jumpexit(i.args);
-        if (x == Exit::ret) e.use = rP | rSP;
+        if (x == Exit::ret) e.use = fn.result | rSP;
         else if (x == Exit::trap) e.use = rALL;
         else if (!fn.labels.count(i.args)) e.ok = false;
         return e;
     }
     if (op == "return") {
-        e.use = rP | rSP;
+        e.use = fn.result | rSP;
         e.side = true;
         return e;
     }
@@ -240,10 +251,14 @@ Eff effect(const Fn& fn, const Ins& i) {
             e.side = r->side;
             return e;
         }
-        // A C function reads its arguments on the stack, never W or the flags.
+        // A C function reads its arguments on the stack or in its frame,
+        // never W or the flags.
         if (!fn.funcs->count(i.args)) e.ok = false;
-        e.use = rP | rS | rSP | rMEM;
+        e.use = fn.reads(i.args) | rSP | rMEM;
         e.clob = rALL;
+        // A function that does not read _primary as it starts leaves its
+        // own result there, whatever _primary held before.
+        if (!(e.use & rP)) e.kill = rP;
         return e;
     }
     if (op == "movlw") {
@@ -434,6 +449,7 @@ void liveness(Fn& fn) {
             }
         }
     }
+    fn.livein = n ? in[0] : 0;
 }
 
 // frames: `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
@@ -1173,6 +1189,9 @@ bool literals(Fn& fn) {
 //   movf M,W ; movwf R ; incf|decf R,F ; movf R,W ; movwf M
 //                                     -> incf|decf M,F ; movf M,W ; movwf R
 //   movf M,W ; OPlw k ; movwf M       -> movlw k ; OPwf M,F   (W unread after)
+//   movf A,W ; movwf R ; movf M,W ; OPwf R,F ; movf R,W ; movwf M
+//                       -> movf A,W ; OPwf M,F ; movf M,W ; movwf R
+//                                                 (OP add, and, ior or xor)
 //   movlw 0 ; xorwf|iorwf f,W         -> movf f,W
 //   movlw 0 ; bsf RP0 ; movwf f ; bcf RP0 -> bsf RP0 ; clrf f ; bcf RP0
 //                                                       (W and Z unread after)
@@ -1220,6 +1239,18 @@ bool peep(Fn& fn) {
             std::string m = c[i].reg(), r = c[i + 1].args;
             put(5, {mkins(c[i + 2].op, m + ",F", c[i + 2].src), mkins("movf", m + ",W", src),
                     mkins("movwf", r, c[i + 4].src)});
+            return true;
+        }
+        if (run(i, 6) && c[i].is("movf") && c[i].dest() == "W" && c[i + 1].is("movwf") &&
+            scratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is("movf") &&
+            c[i + 2].dest() == "W" && direct(c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
+            isop(c[i + 3], {"addwf", "andwf", "iorwf", "xorwf"}) &&
+            c[i + 3].args == c[i + 1].args + ",F" && c[i + 4].is("movf") &&
+            c[i + 4].args == c[i + 1].args + ",W" && c[i + 5].is("movwf") &&
+            c[i + 5].args == c[i + 2].reg()) {
+            std::string m = c[i + 2].reg(), r = c[i + 1].args;
+            put(6, {c[i], mkins(c[i + 3].op, m + ",F", c[i + 3].src),
+                    mkins("movf", m + ",W", c[i + 4].src), mkins("movwf", r, c[i + 5].src)});
             return true;
         }
         if (run(i, 3) && c[i].is("movf") && c[i].dest() == "W" && direct(c[i].reg()) &&
@@ -1617,6 +1648,38 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt) {
         units.push_back(std::move(u));
         i = e;
     }
+    // What each optimised function reads of _primary and _secondary as it
+    // starts, and whether a caller uses its result, from the callers'
+    // liveness: from "everything" down until nothing changes (each step
+    // stays on the safe side).
+    std::map<std::string, Set> entry;
+    std::set<std::string> resultused{dialect::entry_label, handler_label};
+    resultused.insert(named.begin(), named.end());
+    for (const auto& g : facts[""].callees) resultused.insert(g);
+    for (const Unit& u : units)
+        if (!u.first)
+            for (const auto& g : facts[u.name].callees) resultused.insert(g);
+    std::set<std::string> used;
+    for (const auto& f : funcs) used.insert(f);
+    for (int round = 0; round < 8; ++round) {
+        std::map<std::string, Set> ne;
+        std::set<std::string> nu = resultused;
+        for (Unit& u : units) {
+            if (!u.first) continue;
+            u.fn.entry = &entry;
+            u.fn.result = used.count(u.name) ? rP : 0;
+            liveness(u.fn);
+            ne[u.name] = u.fn.livein & (rP | rS);
+            for (size_t j = 0; j < u.fn.code.size(); ++j)
+                if (u.fn.code[j].is("call") && funcs.count(u.fn.code[j].args) &&
+                    (u.fn.liveout[j] & rP))
+                    nu.insert(u.fn.code[j].args);
+        }
+        if (ne == entry && nu == used) break;
+        entry = ne;
+        used = nu;
+    }
+    for (Unit& u : units) u.fn.result = used.count(u.name) ? rP : 0;
     // Which functions get a compiled frame; a function whose last passes
     // fail after all keeps the software stack and the plan is made again.
     std::map<std::string, Layout> lays;

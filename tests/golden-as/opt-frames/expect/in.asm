@@ -68,7 +68,6 @@ main_	; 108
 	movf	_primary,W	; 114
 	movwf	__fr_add2_+2	; 114
 	movlw	0x04	; 115
-	movwf	_primary	; 115
 	movwf	__fr_add2_+1	; 116
 	call	add2_	; 118
 	movf	_primary,W	; 120

@@ -66,15 +66,9 @@ _5_	; 84
 	goto	_4_	; 93
 _6_	; 94
 	movf	INDF,W	; 110
-	movwf	_primary	; 110
-	movf	g_+1,W	; 111
-	addwf	_primary,F	; 112
-	movf	_primary,W	; 114
-	movwf	g_+1	; 114
+	addwf	g_+1,F	; 112
 	goto	_5_	; 115
 _7_	; 116
-	movlw	LOW(g_)	; 117
-	movwf	_secondary	; 120
 	movf	g_+1,W	; 122
 	movwf	_primary	; 122
 	call	_push_	; 123
