@@ -772,6 +772,8 @@ bool values(Fn& fn) {
         }
         std::vector<Ins> rep;
         bool rewrite = false, keepfsr = false;   // keepfsr: the rewrite leaves FSR as it was
+        bool keepflags = false;                  // the rewrite leaves Z and C as they were
+        std::vector<Val> known;                  // a folded routine: _primary, _secondary
         if (!cond && iscode(in) && fn.depth[i] >= 0) {
             std::string f = in.reg(), d = in.dest();
             auto scratch = [&](const std::string& r) { return r == P || r == S; };
@@ -783,7 +785,24 @@ bool values(Fn& fn) {
                     if (y == x && !fn.isvol(operandname(mkins("movf", g, 0)))) return g;
                 return "";
             };
-            if (in.is("movlw")) {
+            // An operation into W of two known constants, whose flags
+            // nothing reads: the result as a literal.
+            static const std::set<std::string> alu = {"addwf", "subwf", "andwf", "iorwf", "xorwf",
+                                                      "addlw", "sublw", "andlw", "iorlw", "xorlw"};
+            Val folded;
+            if (iscode(in) && !in.native && alu.count(in.op) && !(L & (rZ | rC)) &&
+                (in.op.back() == 'w' || d == "W") && f != "INDF") {
+                std::string o = in.op.substr(0, 3);
+                if (in.op.back() == 'w') {
+                    Val k = fromlit(v, in.args);
+                    folded = o == "sub" ? arith(v, o, k, v.w) : arith(v, o, v.w, k);
+                } else
+                    folded = arith(v, o, v.get(f), v.w);
+            }
+            if (folded.k == 'c') {
+                rep.push_back(mkins("movlw", hexlit(folded.n), in.src));
+                rewrite = keepflags = true;
+            } else if (in.is("movlw")) {
                 // The depth pass reads the amount of a stack adjustment here.
                 bool amount = i + 1 < c.size() && (c[i + 1].is("addwf") || c[i + 1].is("subwf")) &&
                               c[i + 1].reg() == dialect::stackptr;
@@ -827,6 +846,21 @@ bool values(Fn& fn) {
                 bool skips = in.is("btfsc") ? !set : set;
                 if (!skips) rewrite = true;
                 else if (i + 1 < c.size() && iscode(c[i + 1])) rewrite = dropnext = true;
+            } else if (in.is("call") && (in.args == "_mul_" || in.args == "_div_") &&
+                       v.p.k == 'c' && v.s.k == 'c' && !(L & rT) &&
+                       (in.args == "_div_" || !(L & rS))) {
+                // Both operands known: the product, or quotient and remainder.
+                int a = v.p.n, b = v.s.n;
+                bool mul = in.args == "_mul_";
+                int q = mul ? (a * b) & 0xFF : a ? b / a : 0, r = a ? b % a : b;
+                rep.push_back(mkins("movlw", hexlit(q), in.src));
+                rep.push_back(mkins("movwf", P, in.src));
+                if (!mul && (L & rS)) {
+                    rep.push_back(mkins("movlw", hexlit(r), in.src));
+                    rep.push_back(mkins("movwf", S, in.src));
+                }
+                rewrite = true;
+                known = {Val{'c', q, ""}, Val{'c', r, ""}};
             } else if (in.is("call") && in.args == "_indr_" && !(L & rFSR)) {
                 if (v.p.k == 'f') {
                     rep.push_back(mkins("@ldf", std::to_string(v.p.n), in.src));
@@ -871,6 +905,12 @@ bool values(Fn& fn) {
         if (rewrite && (in.is("movf") || in.is("xorlw") || in.is("iorlw")) &&
             (rep.empty() || rep[0].is("movlw")))
             v.z = before.z;
+        if (keepflags) v.z = before.z, v.c = before.c;
+        if (!known.empty()) {
+            v.p = known[0];
+            if (in.args == "_div_") v.s = known[1];
+            v.w = rep.size() > 2 ? known[1] : known[0];
+        }
         if (in.is("goto") && fn.labels.count(in.args)) {
             auto [it, fresh] = at.emplace(in.args, v);
             if (!fresh) it->second.meet(v);
@@ -880,6 +920,28 @@ bool values(Fn& fn) {
     }
     c = out;
     return changed;
+}
+
+// A store into a byte of a global or a compiled frame that a later store
+// in the same straight run replaces before anything can read it (no call,
+// jump, return, label, skip, access through FSR or mention of the object).
+bool deadstore(const Fn& fn, size_t i) {
+    const auto& c = fn.code;
+    const Ins& x = c[i];
+    if (!(x.is("movwf") || x.is("clrf")) || skipped(fn, i)) return false;
+    std::string g = x.args, obj = operandname(x);
+    if (!(isglobal(g) || globalcell(g).k) || fn.isvol(obj)) return false;
+    for (size_t j = i + 1; j < c.size(); ++j) {
+        const Ins& y = c[j];
+        if (y.kind == Ins::Kind::label) return false;
+        if (!iscode(y)) continue;
+        if (y.native || isskip(y) || y.is("goto") || y.is("return") || y.is("call")) return false;
+        if (y.args.find("INDF") != std::string::npos || y.op[0] == '@') return false;
+        if ((y.is("movwf") || y.is("clrf")) && y.args == g) return true;
+        for (const auto& w : nametokens(y.args))
+            if (w == obj) return false;
+    }
+    return false;
 }
 
 // dead: records whose every result is unread, with no other effect.
@@ -892,6 +954,7 @@ bool dead(Fn& fn) {
         Eff e = effect(fn, in);
         bool drop = false;
         if (iscode(in) && fn.depth[i] < 0) drop = true;   // not reached
+        else if (iscode(in) && deadstore(fn, i)) drop = true;
         else if (iscode(in) && e.ok && !e.side && e.clob && !(e.clob & (rMEM | rSP)) &&
                  !(e.clob & fn.liveout[i]) && !skipped(fn, i))
             drop = true;
@@ -1590,7 +1653,7 @@ void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::s
 
 }  // namespace
 
-int optimize(std::vector<Ins>& code, const OptOptions& opt) {
+int optimize(std::vector<Ins>& code, const OptOptions& opt, std::set<std::string>* optimised) {
     if (opt.level <= 0) return 0;
     std::set<std::string> funcs;
     for (const Ins& i : code)
@@ -1737,6 +1800,7 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt) {
                 continue;
             }
             const Unit& u = units[k];
+            if (u.first && ok[k] && optimised) optimised->insert(u.name);
             if (u.first && ok[k]) out.insert(out.end(), done[k].begin(), done[k].end());
             else out.insert(out.end(), code.begin() + static_cast<long>(u.b),
                             code.begin() + static_cast<long>(u.e));
@@ -1745,6 +1809,42 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt) {
         code = out;
         return plan.total;
     }
+}
+
+// The last passes once more over the optimised functions, after the calls
+// of run-time routines were written in place: what the routine's code now
+// shows in the function (a constant operand, a value already held) is used
+// like any other record. The facts between functions are not known here,
+// so a call reads everything and a return its result.
+void polish(std::vector<Ins>& code, const OptOptions& opt, const std::set<std::string>& optimised) {
+    if (opt.level <= 0 || optimised.empty()) return;
+    std::set<std::string> funcs;
+    for (const Ins& i : code)
+        if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
+    std::set<std::string> vol = opt.volatiles;
+    for (const auto& g : sharedglobals(code)) vol.insert(g);
+    std::vector<std::string> own = owners(code);
+    std::vector<Ins> out;
+    out.reserve(code.size());
+    for (size_t i = 0; i < code.size();) {
+        size_t e = i + 1;
+        while (e < code.size() && own[e] == own[i] &&
+               !(code[e].kind == Ins::Kind::label && isfunction(code[e].op)))
+            ++e;
+        bool mine = !own[i].empty() && code[i].kind == Ins::Kind::label && code[i].op == own[i] &&
+                    optimised.count(own[i]);
+        Fn fn;
+        fn.funcs = &funcs;
+        fn.vol = &vol;
+        fn.allvol = vol.count("") != 0;
+        fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
+        if (mine && depths(fn) && optimizelast(fn))
+            out.insert(out.end(), fn.code.begin(), fn.code.end());
+        else
+            out.insert(out.end(), code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
+        i = e;
+    }
+    code = std::move(out);
 }
 
 }  // namespace zarvo::tools

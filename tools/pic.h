@@ -89,7 +89,13 @@ struct OptOptions {
 std::vector<std::string> owners(const std::vector<Ins>& code);
 
 // The optimising passes over the code of each C function (optimize.cpp).
-// Returns the bytes of the compiled frames it placed (block __frames_).
-int optimize(std::vector<Ins>& code, const OptOptions& opt);
+// Returns the bytes of the compiled frames it placed (block __frames_);
+// `optimised` receives the functions it rewrote.
+int optimize(std::vector<Ins>& code, const OptOptions& opt,
+             std::set<std::string>* optimised = nullptr);
+
+// The last passes again over the functions optimize() rewrote, once the
+// run-time calls are written in place (reach.cpp, inlineruntime).
+void polish(std::vector<Ins>& code, const OptOptions& opt, const std::set<std::string>& optimised);
 
 }  // namespace zarvo::tools

@@ -4,8 +4,9 @@
 // The table below is the one place that says which labels each part of
 // the library defines, which other parts it needs and how many words it
 // takes; a test (tests/tools/rt_table.cpp) reads the library files and
-// checks the table against them. The translator calls placeruntime() once,
-// after the optimiser, so that what is placed is what the final code names.
+// checks the table against them. The translator calls inlineruntime() and
+// placeruntime() once each, after the optimiser, so that what is placed is
+// what the final code names.
 #include "reach.h"
 
 #include <algorithm>
@@ -311,7 +312,6 @@ void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt) {
     // At -O0 the translator names no part: every library places them all.
     if (opt.level <= 0) return;
     const auto& t = rtparts();
-    inlinecalls(code);
     Parts on = closure(named(code));
     std::set<std::string> libs;
     for (const RtPart& p : t) libs.insert(p.lib);
@@ -333,5 +333,7 @@ void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt) {
     }
     code = std::move(out);
 }
+
+void inlineruntime(std::vector<Ins>& code) { inlinecalls(code); }
 
 }  // namespace zarvo::tools

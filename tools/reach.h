@@ -30,12 +30,14 @@ struct PlaceOptions {
     int level = 1;  // 0: the code as it is, every part of each library placed
 };
 
-// After the optimiser: writes the __RT_USE_ symbols before the includes of
-// the core and of each library, places only the parts the code reaches
-// and drops the include of a library none of whose parts is reached.
-// Before that, it writes calls in place where that gives fewer words (or
-// as many) overall, in functions without inline assembler. Level 0 leaves
-// the code as it is: without the symbols every library places all parts.
+// After the optimiser: writes calls in place where that gives fewer words
+// (or as many) overall, in functions without inline assembler.
+void inlineruntime(std::vector<Ins>& code);
+
+// Then writes the __RT_USE_ symbols before the includes of the core and of
+// each library, places only the parts the code reaches and drops the
+// include of a library none of whose parts is reached. Level 0 leaves the
+// code as it is: without the symbols every library places all parts.
 void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt);
 
 }  // namespace zarvo::tools

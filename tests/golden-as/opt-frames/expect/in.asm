@@ -48,8 +48,6 @@ down_	; 67
 	movf	INDF,W	; 88
 	movwf	_secondary	; 89
 	movlw	0x01	; 90
-	movwf	_primary	; 90
-	movf	_primary,W	; 92
 	subwf	_secondary,W	; 92
 	movwf	_primary	; 92
 	call	_push_	; 93

@@ -16,11 +16,9 @@ main_	; 7
 	cblock	; 21
 	_2_:1	; 21
 	endc	; 21
-	movlw	0x03	; 34
-	movwf	_primary	; 34
 	movlw	LOW(_2_)	; 36
 	movwf	_secondary	; 36
-	movf	_primary,W	; 37
+	movlw	0x03	; 37
 	subwf	_secondary,W	; 37
 	movwf	_primary	; 37
 	return	; 39

@@ -34,14 +34,9 @@ f6_	; 25
 	call	f7_	; 26
 	return	; 27
 f7_	; 28
-	movf	g_,W	; 29
-	movwf	_secondary	; 29
 	movlw	0x05	; 30
-	movwf	_primary	; 30
-	movf	_primary,W	; 31
-	subwf	_secondary,W	; 31
+	subwf	g_,W	; 31
 	movwf	_primary	; 31
-	movf	_primary,W	; 32
 	movwf	g_	; 32
 	return	; 33
 	cblock	; 36

@@ -13,24 +13,16 @@ __RT_USE_INDR	equ	0	; 7
 __RT_USE_PUTSTK	equ	0	; 7
 	include	"16c84.h"	; 7
 main_	; 9
-	movf	g_,W	; 10
-	movwf	_secondary	; 10
 	movf	h_,W	; 11
-	movwf	_primary	; 11
-	movf	_primary,W	; 12
-	subwf	_secondary,W	; 12
-	movwf	_primary	; 12
-	movf	_primary,W	; 13
+	subwf	g_,W	; 12
 	movwf	g_	; 13
 	movf	h_,W	; 14
 	movwf	_secondary	; 14
-	movf	_primary,W	; 15
-	xorwf	_secondary,W	; 15
+	movf	g_,W	; 15
+	xorwf	h_,W	; 15
 	movlw	0x00	; 15
 	btfsc	STATUS,Z	; 15
 	movlw	0x01	; 15
-	movwf	_primary	; 15
-	movf	_primary,W	; 16
 	movwf	h_	; 16
 	movf	g_,W	; 17
 	movwf	_primary	; 17
