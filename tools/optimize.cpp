@@ -861,6 +861,23 @@ bool values(Fn& fn) {
                 }
                 rewrite = true;
                 known = {Val{'c', q, ""}, Val{'c', r, ""}};
+            } else if (in.is("call") && iscompare(in.args) && v.p.k == 'c' &&
+                       (in.args == "_bool_" || v.s.k == 'c') && !(L & (rW | rZ | rC | rFSR))) {
+                // A compare (left operand in _secondary) or a truth value
+                // of known operands: its 0 or 1.
+                const std::string& r = in.args;
+                int a = v.s.n, b = v.p.n, t;
+                if (r == "_bool_") t = b != 0;
+                else if (r == "_geq_") t = a == b;
+                else if (r == "_gne_") t = a != b;
+                else if (r == "_glt_" || r == "_gult_") t = a < b;
+                else if (r == "_gle_" || r == "_gule_") t = a <= b;
+                else if (r == "_ggt_" || r == "_gugt_") t = a > b;
+                else t = a >= b;
+                rep.push_back(mkins("movlw", hexlit(t), in.src));
+                rep.push_back(mkins("movwf", P, in.src));
+                rewrite = true;
+                known = {Val{'c', t, ""}};
             } else if (in.is("call") && in.args == "_indr_" && !(L & rFSR)) {
                 if (v.p.k == 'f') {
                     rep.push_back(mkins("@ldf", std::to_string(v.p.n), in.src));
@@ -909,6 +926,7 @@ bool values(Fn& fn) {
         if (!known.empty()) {
             v.p = known[0];
             if (in.args == "_div_") v.s = known[1];
+            if (known.size() < 2) known.push_back(known[0]);
             v.w = rep.size() > 2 ? known[1] : known[0];
         }
         if (in.is("goto") && fn.labels.count(in.args)) {
