@@ -27,8 +27,6 @@
 // tracked. Processor registers named from C and the globals the handler
 // shares are accessed as written: no access goes and none is remembered.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cctype>
 #include <initializer_list>
 #include <map>
@@ -181,6 +179,11 @@ struct Fn {
     // _primary only when some caller uses the result.
     const std::map<std::string, Set>* entry = nullptr;
     Set result = rP;
+    // C functions that return with W equal to _primary (callers need not
+    // load the result again); retw: this one does, so a return reads W.
+    const std::set<std::string>* wret = nullptr;
+    bool retw = false;
+    bool allret = true;   // values: W equalled _primary at every return it saw
     Set reads(const std::string& callee) const {
         if (entry)
             if (auto it = entry->find(callee); it != entry->end()) return it->second;
@@ -232,13 +235,13 @@ Eff effect(const Fn& fn, const Ins& i) {
     if (op == "goto") {
         e.side = true;
         Exit x = jumpexit(i.args);
-        if (x == Exit::ret) e.use = fn.result | rSP;
+        if (x == Exit::ret) e.use = fn.result | rSP | (fn.retw ? rW : 0);
         else if (x == Exit::trap) e.use = rALL;
         else if (!fn.labels.count(i.args)) e.ok = false;
         return e;
     }
     if (op == "return") {
-        e.use = fn.result | rSP;
+        e.use = fn.result | rSP | (fn.retw ? rW : 0);
         e.side = true;
         return e;
     }
@@ -717,7 +720,10 @@ void step(Vals& v, const Fn& fn, size_t i) {
             if (rt->clob & rS) v.s = v.fresh();
             v.w = v.fresh();
             v.fsr = Val{};
-        } else v.forget();
+        } else {
+            v.forget();
+            if (fn.wret && fn.wret->count(r)) v.w = v.p = v.fresh();
+        }
     } else if (op == "btfsc" || op == "btfss" || op == "goto" || op == "return") {
     } else v.forget();
 }
@@ -745,6 +751,7 @@ bool values(Fn& fn) {
     v.next = &next;
     v.fn = &fn;
     std::map<std::string, Vals> at;   // what the jumps seen so far bring to a label
+    fn.allret = true;
     bool falls = true;                // the record before can run on into this one
     bool changed = false, dropnext = false;
     std::vector<Ins> out;
@@ -914,6 +921,9 @@ bool values(Fn& fn) {
             for (const Ins& r : rep) out.push_back(r);
         } else out.push_back(in);
         if (!iscode(in)) continue;
+        if ((in.is("return") || (in.is("goto") && jumpexit(in.args) == Exit::ret)) &&
+            fn.depth[i] >= 0 && !(v.w == v.p))
+            fn.allret = false;
         Vals before = v;
         Val fsr = v.fsr;
         step(v, fn, i);
@@ -1267,6 +1277,7 @@ bool literals(Fn& fn) {
 // peep: short runs of records written in fewer words, each with the same
 // effect on every register, memory byte and flag that is read after it.
 //   movlw k ; movwf R ; movf X,W ; OPwf R,F -> movf X,W ; OPlw k ; movwf R
+//                                                       (W unread after)
 //   movf M,W ; movwf R ; incf|decf R,F ; movf R,W ; movwf M
 //                                     -> incf|decf M,F ; movf M,W ; movwf R
 //   movf M,W ; OPlw k ; movwf M       -> movlw k ; OPwf M,F   (W unread after)
@@ -1307,7 +1318,7 @@ bool peep(Fn& fn) {
         if (run(i, 4) && c[i].is("movlw") && c[i + 1].is("movwf") && scratch(c[i + 1].args) &&
             c[i + 2].is("movf") && c[i + 2].dest() == "W" && c[i + 2].reg() != c[i + 1].args &&
             isop(c[i + 3], {"addwf", "subwf", "andwf", "iorwf", "xorwf"}) &&
-            c[i + 3].args == c[i + 1].args + ",F") {
+            c[i + 3].args == c[i + 1].args + ",F" && !(fn.liveout[i + 3] & rW)) {
             std::string r = c[i + 1].args, k = c[i].args, op = c[i + 3].op.substr(0, 3) + "lw";
             put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins("movwf", r, c[i + 3].src)});
             return true;
@@ -1374,12 +1385,7 @@ bool rounds(Fn& fn, std::initializer_list<Pass> passes) {
         bool changed = false;
         for (Pass p : passes) {
             if (!depths(fn)) return false;
-            bool ch = p(fn);
-            changed |= ch;
-            if (ch && std::getenv("ZDBG")) {
-                std::fprintf(stderr, "---- pass %p\n", (void*)p);
-                for (auto& x : fn.code) std::fprintf(stderr, "%s\n", linetext(x).c_str());
-            }
+            changed |= p(fn);
         }
         if (!changed) break;
     }
@@ -1671,7 +1677,7 @@ void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::s
 
 }  // namespace
 
-int optimize(std::vector<Ins>& code, const OptOptions& opt, std::set<std::string>* optimised) {
+int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
     if (opt.level <= 0) return 0;
     std::set<std::string> funcs;
     for (const Ins& i : code)
@@ -1795,6 +1801,28 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, std::set<std::string
             done[k] = std::move(fn.code);
         }
         if (again) continue;
+        // Functions that return with the result in W as well: the last
+        // passes run once more over every function with that known, and
+        // keep it true in those functions (their returns read W).
+        std::set<std::string> wret;
+        for (size_t k = 0; k < units.size(); ++k) {
+            if (!units[k].first || !ok[k]) continue;
+            Fn probe = units[k].fn;
+            probe.code = done[k];
+            if (depths(probe)) {
+                values(probe);
+                if (probe.allret && probe.result) wret.insert(units[k].name);
+            }
+        }
+        if (result) result->wresult = wret;
+        for (size_t k = 0; k < units.size() && !wret.empty(); ++k) {
+            if (!units[k].first || !ok[k]) continue;
+            Fn fn = units[k].fn;
+            fn.code = done[k];
+            fn.wret = &wret;
+            fn.retw = wret.count(units[k].name) != 0;
+            if (depths(fn) && optimizelast(fn)) done[k] = std::move(fn.code);
+        }
         std::vector<Ins> out;
         for (size_t i = 0; i < code.size();) {
             int k = unitat[i];
@@ -1818,7 +1846,7 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, std::set<std::string
                 continue;
             }
             const Unit& u = units[k];
-            if (u.first && ok[k] && optimised) optimised->insert(u.name);
+            if (u.first && ok[k] && result) result->optimised.insert(u.name);
             if (u.first && ok[k]) out.insert(out.end(), done[k].begin(), done[k].end());
             else out.insert(out.end(), code.begin() + static_cast<long>(u.b),
                             code.begin() + static_cast<long>(u.e));
@@ -1832,9 +1860,10 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, std::set<std::string
 // The last passes once more over the optimised functions, after the calls
 // of run-time routines were written in place: what the routine's code now
 // shows in the function (a constant operand, a value already held) is used
-// like any other record. The facts between functions are not known here,
-// so a call reads everything and a return its result.
-void polish(std::vector<Ins>& code, const OptOptions& opt, const std::set<std::string>& optimised) {
+// like any other record. Of the facts between functions only the results
+// in W are known here: a call reads everything, a return its result.
+void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) {
+    const std::set<std::string>& optimised = done.optimised;
     if (opt.level <= 0 || optimised.empty()) return;
     std::set<std::string> funcs;
     for (const Ins& i : code)
@@ -1855,6 +1884,8 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const std::set<std::s
         fn.funcs = &funcs;
         fn.vol = &vol;
         fn.allvol = vol.count("") != 0;
+        fn.wret = &done.wresult;
+        fn.retw = done.wresult.count(own[i]) != 0;
         fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
         if (mine && depths(fn) && optimizelast(fn))
             out.insert(out.end(), fn.code.begin(), fn.code.end());

@@ -88,14 +88,18 @@ struct OptOptions {
 // table, a text line, or an include or end (reach.cpp).
 std::vector<std::string> owners(const std::vector<Ins>& code);
 
+// What optimize() did, for polish().
+struct OptDone {
+    std::set<std::string> optimised;   // the functions the passes rewrote
+    std::set<std::string> wresult;     // of those, the ones that return with W = _primary
+};
+
 // The optimising passes over the code of each C function (optimize.cpp).
-// Returns the bytes of the compiled frames it placed (block __frames_);
-// `optimised` receives the functions it rewrote.
-int optimize(std::vector<Ins>& code, const OptOptions& opt,
-             std::set<std::string>* optimised = nullptr);
+// Returns the bytes of the compiled frames it placed (block __frames_).
+int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* done = nullptr);
 
 // The last passes again over the functions optimize() rewrote, once the
 // run-time calls are written in place (reach.cpp, inlineruntime).
-void polish(std::vector<Ins>& code, const OptOptions& opt, const std::set<std::string>& optimised);
+void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done);
 
 }  // namespace zarvo::tools

@@ -1155,10 +1155,10 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         // Compiled frames can take a few bytes more RAM than the software
         // stack they replace, so only -O2 asks for them.
         oo.nocompiled = opt.optimize < 2;
-        std::set<std::string> optimised;
-        out.frames = optimize(code, oo, &optimised);
+        OptDone done;
+        out.frames = optimize(code, oo, &done);
         inlineruntime(code);
-        polish(code, oo, optimised);
+        polish(code, oo, done);
     }
     // Only the run-time routines the final code reaches (all of each
     // included library at -O0), then the depth of the final code.

@@ -68,7 +68,6 @@ main_	; 108
 	movlw	0x04	; 115
 	movwf	__fr_add2_+1	; 116
 	call	add2_	; 118
-	movf	_primary,W	; 120
 	movwf	r_	; 120
 	movlw	0x02	; 121
 	movwf	_primary	; 121
