@@ -43,6 +43,13 @@ namespace zarvo::tools {
 
 namespace {
 
+// A string against a literal, its length first (the passes ask this of
+// every record many times).
+template <size_t N>
+bool eq(const std::string& s, const char (&lit)[N]) {
+    return s.size() == N - 1 && std::char_traits<char>::compare(s.data(), lit, N - 1) == 0;
+}
+
 using Set = unsigned;
 constexpr Set rW = 1, rP = 2, rS = 4, rSP = 8, rFSR = 16, rZ = 32, rC = 64, rT = 128,
               rMEM = 256, rALL = 511;
@@ -53,10 +60,10 @@ bool regclass(const std::string& f, Set& r) {
     if (f == dialect::primary) r = rP;
     else if (f == dialect::secondary) r = rS;
     else if (f == dialect::stackptr) r = rSP;
-    else if (f == "FSR") r = rFSR;
-    else if (f == "INDF") r = rMEM;
-    else if (f == "__rt_t0" || f == "__rt_t1" || f == "__rt_t2") r = rT;
-    else if (f == "__rt_depth" || isglobal(f.substr(0, f.find('+')))) r = rMEM;
+    else if (eq(f, "FSR")) r = rFSR;
+    else if (eq(f, "INDF")) r = rMEM;
+    else if (eq(f, "__rt_t0") || eq(f, "__rt_t1") || eq(f, "__rt_t2")) r = rT;
+    else if (eq(f, "__rt_depth") || isglobal(f.substr(0, f.find('+')))) r = rMEM;
     else return false;
     return true;
 }
@@ -96,10 +103,11 @@ const Routine* routine(const std::string& name) {
 bool iscompare(const std::string& name) {
     return std::any_of(std::begin(compares), std::end(compares),
                        [&](const char* c) { return name == c; }) ||
-           name == "_bool_";
+           eq(name, "_bool_");
 }
 
 bool isskip(const Ins& i) {
+    if (i.kind != Ins::Kind::ins || i.op.size() < 5) return false;
     return i.is("btfsc") || i.is("btfss") || i.is("incfsz") || i.is("decfsz");
 }
 // An instruction or pseudo-instruction (not a label, comment or directive).
@@ -109,8 +117,8 @@ bool iscode(const Ins& i) { return i.kind == Ins::Kind::ins && !isdirective(i); 
 // the counted return.
 enum class Exit { none, ret, trap };
 Exit jumpexit(const std::string& l) {
-    if (l == "__rt_leave") return Exit::ret;
-    if (l == "__rt_fault" || l.compare(0, 6, "__t_cf") == 0) return Exit::trap;
+    if (eq(l, "__rt_leave")) return Exit::ret;
+    if (eq(l, "__rt_fault") || l.compare(0, 6, "__t_cf") == 0) return Exit::trap;
     return Exit::none;
 }
 
@@ -191,6 +199,7 @@ struct Fn {
     }
     std::vector<int> depth;               // before each record, -1 unreached
     std::vector<Set> liveout;
+    bool liveok = false;                  // liveout and livein hold for the records as they are
     Set livein = 0;                       // what is read before it is written, from the entry
     std::map<std::string, size_t> labels;
 };
@@ -211,7 +220,7 @@ Eff effect(const Fn& fn, const Ins& i) {
     }
     const std::string& op = i.op;
     auto def = [&](Set s) { e.kill |= s, e.clob |= s; };
-    if (op == "@frame") {
+    if (eq(op, "@frame")) {
         Set r;
         if (!regclass(i.reg(), r)) e.ok = false;
         e.use = rSP;
@@ -219,20 +228,20 @@ Eff effect(const Fn& fn, const Ins& i) {
         e.clob = r | rW | rZ | rC;
         return e;
     }
-    if (op == "@ldf") {
+    if (eq(op, "@ldf")) {
         e.use = rSP | rMEM;
         e.kill = rP | rW | rFSR;
         e.clob = e.kill | rZ | rC;
         return e;
     }
-    if (op == "@stf") {
+    if (eq(op, "@stf")) {
         e.use = rSP | rP;
         e.kill = rW | rFSR;
         e.clob = e.kill | rZ | rC | rMEM;
         e.side = true;
         return e;
     }
-    if (op == "goto") {
+    if (eq(op, "goto")) {
         e.side = true;
         Exit x = jumpexit(i.args);
         if (x == Exit::ret) e.use = fn.result | rSP | (fn.retw ? rW : 0);
@@ -240,12 +249,12 @@ Eff effect(const Fn& fn, const Ins& i) {
         else if (!fn.labels.count(i.args)) e.ok = false;
         return e;
     }
-    if (op == "return") {
+    if (eq(op, "return")) {
         e.use = fn.result | rSP | (fn.retw ? rW : 0);
         e.side = true;
         return e;
     }
-    if (op == "call") {
+    if (eq(op, "call")) {
         e.side = true;
         if (const Routine* r = routine(i.args)) {
             e.use = r->use;
@@ -264,31 +273,31 @@ Eff effect(const Fn& fn, const Ins& i) {
         if (!(e.use & rP)) e.kill = rP;
         return e;
     }
-    if (op == "movlw") {
+    if (eq(op, "movlw")) {
         def(rW);
         return e;
     }
-    if (op == "clrw") {
+    if (eq(op, "clrw")) {
         def(rW | rZ);
         return e;
     }
-    if (op == "btfsc" || op == "btfss") {
+    if (eq(op, "btfsc") || eq(op, "btfss")) {
         std::string f = i.reg(), b = i.dest();
         Set r;
-        if (f == "STATUS" && b == "Z") e.use = rZ;
-        else if (f == "STATUS" && b == "C") e.use = rC;
+        if (eq(f, "STATUS") && eq(b, "Z")) e.use = rZ;
+        else if (eq(f, "STATUS") && eq(b, "C")) e.use = rC;
         else if (regclass(f, r)) e.use = r;
         else e.ok = false;
         return e;
     }
-    if ((op == "bsf" || op == "bcf") && (i.args == "STATUS,RP0" || i.args == "STATUS,RP1")) {
+    if ((eq(op, "bsf") || eq(op, "bcf")) && (eq(i.args, "STATUS,RP0") || eq(i.args, "STATUS,RP1"))) {
         e.side = true;   // the bank of the register access that follows
         return e;
     }
     static const std::set<std::string> lits = {"addlw", "sublw", "andlw", "iorlw", "xorlw"};
     if (lits.count(op)) {
         e.use = rW;
-        def(rW | rZ | ((op == "addlw" || op == "sublw") ? rC : 0));
+        def(rW | rZ | ((eq(op, "addlw") || eq(op, "sublw")) ? rC : 0));
         return e;
     }
     std::string f = i.reg(), d = i.dest();
@@ -297,42 +306,42 @@ Eff effect(const Fn& fn, const Ins& i) {
         e.ok = false;
         return e;
     }
-    Set at = f == "INDF" ? rFSR : 0;   // INDF goes through FSR
-    Set dst = d == "W" ? rW : r;
+    Set at = eq(f, "INDF") ? rFSR : 0;   // INDF goes through FSR
+    Set dst = eq(d, "W") ? rW : r;
     // Reading a processor register can change it (a receive buffer, a
     // port's change latch): such a read is never dropped.
     bool mem = dst == rMEM || (r == rSP && dst == rSP) || fn.isvol(operandname(i));
-    if (op == "movwf") {
+    if (eq(op, "movwf")) {
         e.use = rW | at;
         def(r);
         e.side = r == rMEM || r == rSP;
         return e;
     }
-    if (op == "clrf") {
+    if (eq(op, "clrf")) {
         e.use = at;
         def(r | rZ);
         e.side = r == rMEM || r == rSP;
         return e;
     }
-    if (d != "W" && d != "F") {
+    if (!eq(d, "W") && !eq(d, "F")) {
         e.ok = false;
         return e;
     }
-    if (op == "movf") {
+    if (eq(op, "movf")) {
         e.use = r | at;
-        def((d == "W" ? rW : 0) | rZ);
+        def((eq(d, "W") ? rW : 0) | rZ);
         e.side = mem;
         return e;
     }
-    if (op == "incf" || op == "decf" || op == "comf") {
+    if (eq(op, "incf") || eq(op, "decf") || eq(op, "comf")) {
         e.use = r | at;
         def(dst | rZ);
         e.side = mem;
         return e;
     }
-    if (op == "addwf" || op == "subwf" || op == "andwf" || op == "iorwf" || op == "xorwf") {
+    if (eq(op, "addwf") || eq(op, "subwf") || eq(op, "andwf") || eq(op, "iorwf") || eq(op, "xorwf")) {
         e.use = r | rW | at;
-        def(dst | rZ | ((op == "addwf" || op == "subwf") ? rC : 0));
+        def(dst | rZ | ((eq(op, "addwf") || eq(op, "subwf")) ? rC : 0));
         e.side = mem;
         return e;
     }
@@ -347,12 +356,20 @@ void indexlabels(Fn& fn) {
 }
 
 // Successors of record i inside the function (an exit has none).
-std::vector<size_t> succs(const Fn& fn, size_t i) {
+// At most two: the next record and the one after a skipped instruction, or
+// a jump's target.
+struct Succs {
+    size_t v[2] = {0, 0};
+    size_t n = 0;
+    const size_t* begin() const { return v; }
+    const size_t* end() const { return v + n; }
+};
+Succs succs(const Fn& fn, size_t i) {
     const Ins& in = fn.code[i];
     size_t n = fn.code.size();
-    std::vector<size_t> s;
+    Succs s;
     auto add = [&](size_t k) {
-        if (k < n) s.push_back(k);
+        if (k < n) s.v[s.n++] = k;
     };
     if (in.is("goto")) {
         auto it = fn.labels.find(in.args);
@@ -402,15 +419,15 @@ bool depths(Fn& fn) {
         int d = fn.depth[i];
         Eff e = effect(fn, in);
         if (!e.ok) return false;
-        if (in.is("call") && in.args == "_push_") ++d;
-        else if (in.is("call") && in.args == "_pop_") --d;
+        if (in.is("call") && eq(in.args, "_push_")) ++d;
+        else if (in.is("call") && eq(in.args, "_pop_")) --d;
         else if ((in.is("subwf") || in.is("addwf")) && in.reg() == dialect::stackptr &&
-                 in.dest() == "F") {
+                 eq(in.dest(), "F")) {
             int v;
             if (!wconst(fn, i, v)) return false;
             d += in.is("subwf") ? v : -v;
         } else if ((in.is("incf") || in.is("decf")) && in.reg() == dialect::stackptr &&
-                   in.dest() == "F")
+                   eq(in.dest(), "F"))
             d += in.is("decf") ? 1 : -1;
         else if (e.kill & rSP || (e.clob & rSP && !(in.is("call") && fn.funcs->count(in.args))))
             return false;
@@ -453,6 +470,12 @@ void liveness(Fn& fn) {
         }
     }
     fn.livein = n ? in[0] : 0;
+    fn.liveok = true;
+}
+
+// The liveness, computed again only when the records changed.
+void live(Fn& fn) {
+    if (!fn.liveok) liveness(fn);
 }
 
 // frames: `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
@@ -460,7 +483,7 @@ void liveness(Fn& fn) {
 // -> `@frame _primary,k-d`, an address fixed relative to the entry (W
 // holds it after @frame, as after the sequence when k is 0).
 bool frames(Fn& fn) {
-    liveness(fn);
+    live(fn);
     bool changed = false;
     std::vector<Ins> out;
     auto& c = fn.code;
@@ -519,7 +542,7 @@ struct Vals {
         if (f == dialect::primary) return &p;
         if (f == dialect::secondary) return &s;
         if (f == dialect::stackptr) return &sp;
-        if (f == "FSR") return &fsr;
+        if (eq(f, "FSR")) return &fsr;
         return nullptr;
     }
     Val load(const Val& a) {
@@ -542,14 +565,14 @@ struct Vals {
             if (!r->k) *r = fresh();
             return *r;
         }
-        if (f == "INDF") return load(fsr);
+        if (eq(f, "INDF")) return load(fsr);
         if (isglobal(f)) return load(Val{'a', 0, f});
         if (Val a = globalcell(f); a.k) return load(a);
         return fresh();
     }
     void set(const std::string& f, const Val& v) {
         if (Val* r = reg(f)) *r = v;
-        else if (f == "INDF") store(fsr, v);
+        else if (eq(f, "INDF")) store(fsr, v);
         else if (isglobal(f)) store(Val{'a', 0, f}, v);
         else if (Val a = globalcell(f); a.k) store(a, v);
     }
@@ -587,19 +610,19 @@ Val fromlit(Vals& v, const std::string& s) {
 Val arith(Vals& v, const std::string& op, const Val& f, const Val& w) {
     auto k = [](int x) { return Val{'c', x & 0xFF, ""}; };
     if (f.k == 'c' && w.k == 'c') {
-        if (op == "add") return k(f.n + w.n);
-        if (op == "sub") return k(f.n - w.n);
-        if (op == "and") return k(f.n & w.n);
-        if (op == "ior") return k(f.n | w.n);
-        if (op == "xor") return k(f.n ^ w.n);
+        if (eq(op, "add")) return k(f.n + w.n);
+        if (eq(op, "sub")) return k(f.n - w.n);
+        if (eq(op, "and")) return k(f.n & w.n);
+        if (eq(op, "ior")) return k(f.n | w.n);
+        if (eq(op, "xor")) return k(f.n ^ w.n);
     }
-    if (op == "add" && f.k == 'f' && w.k == 'c') return Val{'f', f.n + w.n, ""};
-    if (op == "add" && f.k == 'c' && w.k == 'f') return Val{'f', f.n + w.n, ""};
-    if (op == "sub" && f.k == 'f' && w.k == 'c') return Val{'f', f.n - w.n, ""};
+    if (eq(op, "add") && f.k == 'f' && w.k == 'c') return Val{'f', f.n + w.n, ""};
+    if (eq(op, "add") && f.k == 'c' && w.k == 'f') return Val{'f', f.n + w.n, ""};
+    if (eq(op, "sub") && f.k == 'f' && w.k == 'c') return Val{'f', f.n - w.n, ""};
     // An address in a global object, inside the 8 bits it is read with.
     auto addr = [](const Val& a, int n) { return Val{'a', a.n + n, a.g}; };
-    if (op == "add" && f.k == 'a' && w.k == 'c' && f.n + w.n < 256) return addr(f, w.n);
-    if (op == "add" && f.k == 'c' && w.k == 'a' && f.n + w.n < 256) return addr(w, f.n);
+    if (eq(op, "add") && f.k == 'a' && w.k == 'c' && f.n + w.n < 256) return addr(f, w.n);
+    if (eq(op, "add") && f.k == 'c' && w.k == 'a' && f.n + w.n < 256) return addr(w, f.n);
     return v.fresh();
 }
 
@@ -617,7 +640,7 @@ void step(Vals& v, const Fn& fn, size_t i) {
     if (d >= 0) v.slot.erase(v.slot.begin(), v.slot.lower_bound(-d));
     std::string f = in.reg(), dst = in.dest();
     auto put = [&](const Val& x) {
-        if (dst == "W") v.w = x;
+        if (eq(dst, "W")) v.w = x;
         else v.set(f, x);
     };
     // The flags: what Z tests and the carry, as far as they are known.
@@ -628,94 +651,94 @@ void step(Vals& v, const Fn& fn, size_t i) {
     auto carry = [&](const std::string& o, const Val& x, const Val& y) {
         // x + y or x - y of two constants: the carry out (no borrow for -).
         if (x.k == 'c' && y.k == 'c')
-            v.c = o == "add" ? (x.n + y.n > 255) : (x.n >= y.n);
+            v.c = eq(o, "add") ? (x.n + y.n > 255) : (x.n >= y.n);
     };
-    if (op == "bsf" || op == "bcf" || op == "movlw" || op == "movwf" || op == "btfsc" ||
-        op == "btfss" || op == "goto" || op == "return")
+    if (eq(op, "bsf") || eq(op, "bcf") || eq(op, "movlw") || eq(op, "movwf") || eq(op, "btfsc") ||
+        eq(op, "btfss") || eq(op, "goto") || eq(op, "return"))
         v.z = z0, v.c = c0;
-    if (op == "bsf" || op == "bcf") {
-    } else if (op == "@frame") {
+    if (eq(op, "bsf") || eq(op, "bcf")) {
+    } else if (eq(op, "@frame")) {
         Val a{'f', std::stoi(in.dest()), ""};
         v.set(f, a);
         v.w = a;
-    } else if (op == "@ldf") {
+    } else if (eq(op, "@ldf")) {
         Val a{'f', std::stoi(in.args), ""};
         v.p = v.w = v.load(a);
         v.fsr = a;
-    } else if (op == "@stf") {
+    } else if (eq(op, "@stf")) {
         Val a{'f', std::stoi(in.args), ""};
         if (!v.p.k) v.p = v.fresh();
         v.store(a, v.p);
         v.w = v.p;
         v.fsr = a;
-    } else if (op == "movlw") v.w = fromlit(v, in.args);
-    else if (op == "clrw") v.z = v.w = Val{'c', 0, ""};
-    else if (op == "movf") {
+    } else if (eq(op, "movlw")) v.w = fromlit(v, in.args);
+    else if (eq(op, "clrw")) v.z = v.w = Val{'c', 0, ""};
+    else if (eq(op, "movf")) {
         Val x = v.get(f);
-        if (dst == "W") v.w = x;
+        if (eq(dst, "W")) v.w = x;
         v.z = x;
-    } else if (op == "movwf") {
+    } else if (eq(op, "movwf")) {
         if (!v.w.k) v.w = v.fresh();
         v.set(f, v.w);
-    } else if (op == "clrf") {
+    } else if (eq(op, "clrf")) {
         v.z = Val{'c', 0, ""};
         v.set(f, v.z);
-    } else if (op == "addwf" || op == "subwf" || op == "andwf" || op == "iorwf" || op == "xorwf") {
+    } else if (eq(op, "addwf") || eq(op, "subwf") || eq(op, "andwf") || eq(op, "iorwf") || eq(op, "xorwf")) {
         Val x = v.get(f), w = v.w;
         Val r = arith(v, op.substr(0, 3), x, w);
-        if (op == "addwf" || op == "subwf") carry(op.substr(0, 3), x, w);
+        if (eq(op, "addwf") || eq(op, "subwf")) carry(op.substr(0, 3), x, w);
         else v.c = c0;
         put(r);
         v.z = r;
-    } else if (op == "incf" || op == "decf") {
+    } else if (eq(op, "incf") || eq(op, "decf")) {
         Val x = v.get(f);
-        Val r = arith(v, op == "incf" ? "add" : "sub", x, Val{'c', 1, ""});
+        Val r = arith(v, eq(op, "incf") ? "add" : "sub", x, Val{'c', 1, ""});
         put(r);
         v.z = r;
         v.c = c0;
-    } else if (op == "comf") {
+    } else if (eq(op, "comf")) {
         Val x = v.get(f);
         Val r = x.k == 'c' ? Val{'c', ~x.n & 0xFF, ""} : v.fresh();
         put(r);
         v.z = r;
         v.c = c0;
-    } else if (op == "addlw" || op == "andlw" || op == "iorlw" || op == "xorlw") {
+    } else if (eq(op, "addlw") || eq(op, "andlw") || eq(op, "iorlw") || eq(op, "xorlw")) {
         Val k = fromlit(v, in.args), w = v.w;
         v.z = v.w = arith(v, op.substr(0, 3), w, k);
-        if (op == "addlw") carry("add", w, k);
+        if (eq(op, "addlw")) carry("add", w, k);
         else v.c = c0;
-    } else if (op == "sublw") {
+    } else if (eq(op, "sublw")) {
         Val k = fromlit(v, in.args), w = v.w;
         v.z = v.w = arith(v, "sub", k, w);
         carry("sub", k, w);
     }
-    else if (op == "call") {
+    else if (eq(op, "call")) {
         const std::string& r = in.args;
-        if (r == "_push_") {
+        if (eq(r, "_push_")) {
             Val a{'f', -(d + 1), ""};
             if (!v.p.k) v.p = v.fresh();
             v.slot[a.n] = v.p;
             v.w = v.p;
             v.fsr = a;
             v.sp = Val{};
-        } else if (r == "_pop_") {
+        } else if (eq(r, "_pop_")) {
             Val a{'f', -d, ""};
             v.s = v.w = v.load(a);
             v.fsr = a;
             v.sp = Val{};
-        } else if (r == "_indr_") {
+        } else if (eq(r, "_indr_")) {
             Val a = v.p;
             v.p = v.w = v.load(a);
             v.fsr = a;
-        } else if (r == "_putstk_") {
+        } else if (eq(r, "_putstk_")) {
             if (!v.p.k) v.p = v.fresh();
             v.store(v.s, v.p);
             v.w = v.p;
             v.fsr = v.s;
-        } else if (r == "_swap_") {
+        } else if (eq(r, "_swap_")) {
             std::swap(v.p, v.s);
             v.w = v.p;
-        } else if (const Routine* rt = routine(r); rt && r != "_swaps_") {
+        } else if (const Routine* rt = routine(r); rt && !eq(r, "_swaps_")) {
             if (rt->clob & rP) v.p = v.fresh();
             if (rt->clob & rS) v.s = v.fresh();
             v.w = v.fresh();
@@ -724,7 +747,7 @@ void step(Vals& v, const Fn& fn, size_t i) {
             v.forget();
             if (fn.wret && fn.wret->count(r)) v.w = v.p = v.fresh();
         }
-    } else if (op == "btfsc" || op == "btfss" || op == "goto" || op == "return") {
+    } else if (eq(op, "btfsc") || eq(op, "btfss") || eq(op, "goto") || eq(op, "return")) {
     } else v.forget();
 }
 
@@ -732,7 +755,7 @@ void step(Vals& v, const Fn& fn, size_t i) {
 // record where the same effect on what is read later is cheaper. A label
 // that only jumps from above reach keeps what all of them agree on.
 bool values(Fn& fn) {
-    liveness(fn);
+    live(fn);
     auto& c = fn.code;
     // Labels reached from below (a loop) or named other than by a goto:
     // nothing is known there.
@@ -798,11 +821,11 @@ bool values(Fn& fn) {
                                                       "addlw", "sublw", "andlw", "iorlw", "xorlw"};
             Val folded;
             if (iscode(in) && !in.native && alu.count(in.op) && !(L & (rZ | rC)) &&
-                (in.op.back() == 'w' || d == "W") && f != "INDF") {
+                (in.op.back() == 'w' || eq(d, "W")) && !eq(f, "INDF")) {
                 std::string o = in.op.substr(0, 3);
                 if (in.op.back() == 'w') {
                     Val k = fromlit(v, in.args);
-                    folded = o == "sub" ? arith(v, o, k, v.w) : arith(v, o, v.w, k);
+                    folded = eq(o, "sub") ? arith(v, o, k, v.w) : arith(v, o, v.w, k);
                 } else
                     folded = arith(v, o, v.get(f), v.w);
             }
@@ -814,7 +837,7 @@ bool values(Fn& fn) {
                 bool amount = i + 1 < c.size() && (c[i + 1].is("addwf") || c[i + 1].is("subwf")) &&
                               c[i + 1].reg() == dialect::stackptr;
                 if (fromlit(v, in.args) == v.w && !amount) rewrite = true;
-            } else if (in.is("movf") && d == "W") {
+            } else if (in.is("movf") && eq(d, "W")) {
                 Val x = v.get(f);
                 bool zok = !(L & rZ) || v.z == x;   // Z would come out the same
                 if (x == v.w && zok) rewrite = true;
@@ -828,10 +851,10 @@ bool values(Fn& fn) {
                     }
                 }
             } else if (in.is("movwf")) {
-                Val x = f == "INDF" ? Val{} : v.get(f);
-                if (f != "INDF" && x == v.w) rewrite = true;
+                Val x = eq(f, "INDF") ? Val{} : v.get(f);
+                if (!eq(f, "INDF") && x == v.w) rewrite = true;
             } else if ((in.is("addwf") || in.is("subwf") || in.is("andwf") || in.is("iorwf") ||
-                        in.is("xorwf")) && d == "W" && f != "INDF") {
+                        in.is("xorwf")) && eq(d, "W") && !eq(f, "INDF")) {
                 Val x = v.get(f);
                 if (x.k == 'c') {
                     rep.push_back(mkins(in.op.substr(0, 3) + "lw", hexlit(x.n), in.src));
@@ -845,20 +868,20 @@ bool values(Fn& fn) {
             } else if ((in.is("xorlw") || in.is("iorlw")) && literal(in.args).k == 'c' &&
                        literal(in.args).n == 0 && (v.z == v.w || !(L & rZ))) {
                 rewrite = true;   // W stays; Z already tests it, or nothing reads Z
-            } else if ((in.is("btfsc") || in.is("btfss")) && f == "STATUS" &&
-                       ((d == "Z" && v.z.k == 'c') || (d == "C" && v.c >= 0))) {
+            } else if ((in.is("btfsc") || in.is("btfss")) && eq(f, "STATUS") &&
+                       ((eq(d, "Z") && v.z.k == 'c') || (eq(d, "C") && v.c >= 0))) {
                 // A test of a flag whose value is known: the skip goes, and
                 // what it always skips goes too.
-                bool set = d == "Z" ? v.z.n == 0 : v.c == 1;
+                bool set = eq(d, "Z") ? v.z.n == 0 : v.c == 1;
                 bool skips = in.is("btfsc") ? !set : set;
                 if (!skips) rewrite = true;
                 else if (i + 1 < c.size() && iscode(c[i + 1])) rewrite = dropnext = true;
-            } else if (in.is("call") && (in.args == "_mul_" || in.args == "_div_") &&
+            } else if (in.is("call") && (eq(in.args, "_mul_") || eq(in.args, "_div_")) &&
                        v.p.k == 'c' && v.s.k == 'c' && !(L & rT) &&
-                       (in.args == "_div_" || !(L & rS))) {
+                       (eq(in.args, "_div_") || !(L & rS))) {
                 // Both operands known: the product, or quotient and remainder.
                 int a = v.p.n, b = v.s.n;
-                bool mul = in.args == "_mul_";
+                bool mul = eq(in.args, "_mul_");
                 int q = mul ? (a * b) & 0xFF : a ? b / a : 0, r = a ? b % a : b;
                 rep.push_back(mkins("movlw", hexlit(q), in.src));
                 rep.push_back(mkins("movwf", P, in.src));
@@ -869,23 +892,23 @@ bool values(Fn& fn) {
                 rewrite = true;
                 known = {Val{'c', q, ""}, Val{'c', r, ""}};
             } else if (in.is("call") && iscompare(in.args) && v.p.k == 'c' &&
-                       (in.args == "_bool_" || v.s.k == 'c') && !(L & (rW | rZ | rC | rFSR))) {
+                       (eq(in.args, "_bool_") || v.s.k == 'c') && !(L & (rW | rZ | rC | rFSR))) {
                 // A compare (left operand in _secondary) or a truth value
                 // of known operands: its 0 or 1.
                 const std::string& r = in.args;
                 int a = v.s.n, b = v.p.n, t;
-                if (r == "_bool_") t = b != 0;
-                else if (r == "_geq_") t = a == b;
-                else if (r == "_gne_") t = a != b;
-                else if (r == "_glt_" || r == "_gult_") t = a < b;
-                else if (r == "_gle_" || r == "_gule_") t = a <= b;
-                else if (r == "_ggt_" || r == "_gugt_") t = a > b;
+                if (eq(r, "_bool_")) t = b != 0;
+                else if (eq(r, "_geq_")) t = a == b;
+                else if (eq(r, "_gne_")) t = a != b;
+                else if (eq(r, "_glt_") || eq(r, "_gult_")) t = a < b;
+                else if (eq(r, "_gle_") || eq(r, "_gule_")) t = a <= b;
+                else if (eq(r, "_ggt_") || eq(r, "_gugt_")) t = a > b;
                 else t = a >= b;
                 rep.push_back(mkins("movlw", hexlit(t), in.src));
                 rep.push_back(mkins("movwf", P, in.src));
                 rewrite = true;
                 known = {Val{'c', t, ""}};
-            } else if (in.is("call") && in.args == "_indr_" && !(L & rFSR)) {
+            } else if (in.is("call") && eq(in.args, "_indr_") && !(L & rFSR)) {
                 if (v.p.k == 'f') {
                     rep.push_back(mkins("@ldf", std::to_string(v.p.n), in.src));
                     rewrite = true;
@@ -894,7 +917,7 @@ bool values(Fn& fn) {
                     rep.push_back(mkins("movwf", dialect::primary, in.src));
                     rewrite = keepfsr = true;
                 }
-            } else if (in.is("call") && in.args == "_putstk_" && !(L & rFSR)) {
+            } else if (in.is("call") && eq(in.args, "_putstk_") && !(L & rFSR)) {
                 if (v.s.k == 'f') {
                     rep.push_back(mkins("@stf", std::to_string(v.s.n), in.src));
                     rewrite = true;
@@ -924,18 +947,23 @@ bool values(Fn& fn) {
         if ((in.is("return") || (in.is("goto") && jumpexit(in.args) == Exit::ret)) &&
             fn.depth[i] >= 0 && !(v.w == v.p))
             fn.allret = false;
-        Vals before = v;
+        // What held before the record: the flags, and all of it when the
+        // record may be skipped (both paths join after it).
+        Val z0 = v.z;
+        int c0 = v.c;
+        Vals before;
+        if (cond && !in.is("goto")) before = v;
         Val fsr = v.fsr;
         step(v, fn, i);
         if (keepfsr) v.fsr = fsr;
         // A movf that went or became a movlw left Z as it was.
         if (rewrite && (in.is("movf") || in.is("xorlw") || in.is("iorlw")) &&
             (rep.empty() || rep[0].is("movlw")))
-            v.z = before.z;
-        if (keepflags) v.z = before.z, v.c = before.c;
+            v.z = z0;
+        if (keepflags) v.z = z0, v.c = c0;
         if (!known.empty()) {
             v.p = known[0];
-            if (in.args == "_div_") v.s = known[1];
+            if (eq(in.args, "_div_")) v.s = known[1];
             if (known.size() < 2) known.push_back(known[0]);
             v.w = rep.size() > 2 ? known[1] : known[0];
         }
@@ -974,7 +1002,7 @@ bool deadstore(const Fn& fn, size_t i) {
 
 // dead: records whose every result is unread, with no other effect.
 bool dead(Fn& fn) {
-    liveness(fn);
+    live(fn);
     bool changed = false;
     std::vector<Ins> out;
     for (size_t i = 0; i < fn.code.size(); ++i) {
@@ -1003,7 +1031,7 @@ bool dead(Fn& fn) {
 //   nothing in between touches _secondary: the push becomes
 //   `movf _primary,W ; movwf _secondary`, the pop goes.
 bool pairs(Fn& fn) {
-    liveness(fn);
+    live(fn);
     int next = 0;
     Vals v;
     v.next = &next;
@@ -1016,7 +1044,7 @@ bool pairs(Fn& fn) {
     }
     auto& c = fn.code;
     for (size_t i = 0; i < c.size(); ++i) {
-        if (!c[i].is("call") || c[i].args != "_push_" || fn.depth[i] < 0 || skipped(fn, i))
+        if (!c[i].is("call") || !eq(c[i].args, "_push_") || fn.depth[i] < 0 || skipped(fn, i))
             continue;
         int d = fn.depth[i];
         size_t j = i + 1;
@@ -1032,8 +1060,8 @@ bool pairs(Fn& fn) {
                 clean = false;
                 break;
             }
-            if (x.is("call") && x.args == "_pop_" && fn.depth[j] == d + 1) break;
-            if (x.is("call") && (x.args == "_swaps_")) {
+            if (x.is("call") && eq(x.args, "_pop_") && fn.depth[j] == d + 1) break;
+            if (x.is("call") && (eq(x.args, "_swaps_"))) {
                 clean = false;
                 break;
             }
@@ -1077,13 +1105,13 @@ bool pairs(Fn& fn) {
 // -> the compare itself and a skip on its flag, when the 0/1 result is read
 // nowhere else.
 bool comparesp(Fn& fn) {
-    liveness(fn);
+    live(fn);
     auto& c = fn.code;
     const std::string P = dialect::primary, S = dialect::secondary;
     for (size_t i = 0; i + 3 < c.size(); ++i) {
         if (!c[i].is("call") || !iscompare(c[i].args) || skipped(fn, i)) continue;
         if (!c[i + 1].is("movf") || c[i + 1].args != P + ",W") continue;
-        if (!(c[i + 2].is("btfsc") || c[i + 2].is("btfss")) || c[i + 2].args != "STATUS,Z")
+        if (!(c[i + 2].is("btfsc") || c[i + 2].is("btfss")) || !eq(c[i + 2].args, "STATUS,Z"))
             continue;
         if (!c[i + 3].is("goto")) continue;
         Set livein2 = rZ | fn.liveout[i + 2];
@@ -1097,18 +1125,18 @@ bool comparesp(Fn& fn) {
             seq.push_back(mkins("movf", a + ",W", src));
             seq.push_back(mkins(op, b + ",W", src));
         };
-        if (r == "_geq_" || r == "_gne_") {
+        if (eq(r, "_geq_") || eq(r, "_gne_")) {
             two(S, "xorwf", P);
             flag = "Z";
-            tws = r == "_geq_";
-        } else if (r == "_glt_" || r == "_gult_" || r == "_gge_" || r == "_guge_") {
+            tws = eq(r, "_geq_");
+        } else if (eq(r, "_glt_") || eq(r, "_gult_") || eq(r, "_gge_") || eq(r, "_guge_")) {
             two(P, "subwf", S);   // _secondary - _primary: C when not below
             flag = "C";
-            tws = r == "_gge_" || r == "_guge_";
-        } else if (r == "_ggt_" || r == "_gugt_" || r == "_gle_" || r == "_gule_") {
+            tws = eq(r, "_gge_") || eq(r, "_guge_");
+        } else if (eq(r, "_ggt_") || eq(r, "_gugt_") || eq(r, "_gle_") || eq(r, "_gule_")) {
             two(S, "subwf", P);   // _primary - _secondary
             flag = "C";
-            tws = r == "_gle_" || r == "_gule_";
+            tws = eq(r, "_gle_") || eq(r, "_gule_");
         } else {
             seq.push_back(mkins("movf", P + ",W", src));
             flag = "Z";
@@ -1248,7 +1276,7 @@ void lower(Fn& fn) {
 // subtracted from a register -> incf f,F / decf f,F, where W (and the
 // flags that differ) are not read after.
 bool literals(Fn& fn) {
-    liveness(fn);
+    live(fn);
     auto& c = fn.code;
     for (size_t i = 0; i + 1 < c.size(); ++i) {
         if (!c[i].is("movlw") || skipped(fn, i) || skipped(fn, i + 1)) continue;
@@ -1262,7 +1290,7 @@ bool literals(Fn& fn) {
             c.erase(c.begin() + i + 1);
             return true;
         }
-        if ((n.is("addwf") || n.is("subwf")) && n.dest() == "F" && !(after & (rW | rC))) {
+        if ((n.is("addwf") || n.is("subwf")) && eq(n.dest(), "F") && !(after & (rW | rC))) {
             int v = n.is("addwf") ? l.n : (0x100 - l.n) & 0xFF;
             if (v == 1 || v == 0xFF) {
                 c[i] = mkins(v == 1 ? "incf" : "decf", f + ",F", c[i].src);
@@ -1291,7 +1319,7 @@ bool literals(Fn& fn) {
 // R is _primary or _secondary; M a byte of a global or a compiled frame,
 // never a processor register or a byte the handler shares.
 bool peep(Fn& fn) {
-    liveness(fn);
+    live(fn);
     auto& c = fn.code;
     const std::string P = dialect::primary, S = dialect::secondary;
     auto scratch = [&](const std::string& r) { return r == P || r == S; };
@@ -1306,24 +1334,29 @@ bool peep(Fn& fn) {
     };
     auto isop = [](const Ins& x, std::initializer_list<const char*> ops) {
         for (const char* o : ops)
-            if (x.is(o)) return true;
+            if (x.kind == Ins::Kind::ins && !x.native && x.op == o) return true;
         return false;
     };
+    std::vector<Ins> out;
+    bool changed = false;
+    // Each run is matched in the records as they came (liveness holds for
+    // them: a rewrite keeps every value read after it).
     for (size_t i = 0; i < c.size(); ++i) {
         int src = c[i].src;
-        auto put = [&](size_t n, std::vector<Ins> rep) {
-            c.erase(c.begin() + static_cast<long>(i), c.begin() + static_cast<long>(i + n));
-            c.insert(c.begin() + static_cast<long>(i), rep.begin(), rep.end());
+        auto put = [&](size_t n, const std::vector<Ins>& rep) {
+            out.insert(out.end(), rep.begin(), rep.end());
+            i += n - 1;
+            changed = true;
         };
         if (run(i, 4) && c[i].is("movlw") && c[i + 1].is("movwf") && scratch(c[i + 1].args) &&
-            c[i + 2].is("movf") && c[i + 2].dest() == "W" && c[i + 2].reg() != c[i + 1].args &&
+            c[i + 2].is("movf") && eq(c[i + 2].dest(), "W") && c[i + 2].reg() != c[i + 1].args &&
             isop(c[i + 3], {"addwf", "subwf", "andwf", "iorwf", "xorwf"}) &&
             c[i + 3].args == c[i + 1].args + ",F" && !(fn.liveout[i + 3] & rW)) {
             std::string r = c[i + 1].args, k = c[i].args, op = c[i + 3].op.substr(0, 3) + "lw";
             put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins("movwf", r, c[i + 3].src)});
-            return true;
+            continue;
         }
-        if (run(i, 5) && c[i].is("movf") && c[i].dest() == "W" && direct(c[i].reg()) &&
+        if (run(i, 5) && c[i].is("movf") && eq(c[i].dest(), "W") && direct(c[i].reg()) &&
             c[i + 1].is("movwf") && scratch(c[i + 1].args) && isop(c[i + 2], {"incf", "decf"}) &&
             c[i + 2].args == c[i + 1].args + ",F" && c[i + 3].is("movf") &&
             c[i + 3].args == c[i + 1].args + ",W" && c[i + 4].is("movwf") &&
@@ -1331,11 +1364,11 @@ bool peep(Fn& fn) {
             std::string m = c[i].reg(), r = c[i + 1].args;
             put(5, {mkins(c[i + 2].op, m + ",F", c[i + 2].src), mkins("movf", m + ",W", src),
                     mkins("movwf", r, c[i + 4].src)});
-            return true;
+            continue;
         }
-        if (run(i, 6) && c[i].is("movf") && c[i].dest() == "W" && c[i + 1].is("movwf") &&
+        if (run(i, 6) && c[i].is("movf") && eq(c[i].dest(), "W") && c[i + 1].is("movwf") &&
             scratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is("movf") &&
-            c[i + 2].dest() == "W" && direct(c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
+            eq(c[i + 2].dest(), "W") && direct(c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
             isop(c[i + 3], {"addwf", "andwf", "iorwf", "xorwf"}) &&
             c[i + 3].args == c[i + 1].args + ",F" && c[i + 4].is("movf") &&
             c[i + 4].args == c[i + 1].args + ",W" && c[i + 5].is("movwf") &&
@@ -1343,36 +1376,38 @@ bool peep(Fn& fn) {
             std::string m = c[i + 2].reg(), r = c[i + 1].args;
             put(6, {c[i], mkins(c[i + 3].op, m + ",F", c[i + 3].src),
                     mkins("movf", m + ",W", c[i + 4].src), mkins("movwf", r, c[i + 5].src)});
-            return true;
+            continue;
         }
-        if (run(i, 3) && c[i].is("movf") && c[i].dest() == "W" && direct(c[i].reg()) &&
+        if (run(i, 3) && c[i].is("movf") && eq(c[i].dest(), "W") && direct(c[i].reg()) &&
             isop(c[i + 1], {"addlw", "andlw", "iorlw", "xorlw"}) && c[i + 2].is("movwf") &&
             c[i + 2].args == c[i].reg() && !(fn.liveout[i + 2] & rW)) {
             std::string m = c[i].reg();
             put(3, {mkins("movlw", c[i + 1].args, c[i + 1].src),
                     mkins(c[i + 1].op.substr(0, 3) + "wf", m + ",F", c[i + 2].src)});
-            return true;
+            continue;
         }
         if (run(i, 2) && c[i].is("movlw") && literal(c[i].args).k == 'c' &&
             literal(c[i].args).n == 0 && isop(c[i + 1], {"xorwf", "iorwf"}) &&
-            c[i + 1].dest() == "W") {
+            eq(c[i + 1].dest(), "W")) {
             put(2, {mkins("movf", c[i + 1].reg() + ",W", c[i + 1].src)});
-            return true;
+            continue;
         }
         if (run(i, 4) && c[i].is("movlw") && literal(c[i].args).k == 'c' &&
-            literal(c[i].args).n == 0 && c[i + 1].is("bsf") && c[i + 1].args == "STATUS,RP0" &&
-            c[i + 2].is("movwf") && c[i + 3].is("bcf") && c[i + 3].args == "STATUS,RP0" &&
+            literal(c[i].args).n == 0 && c[i + 1].is("bsf") && eq(c[i + 1].args, "STATUS,RP0") &&
+            c[i + 2].is("movwf") && c[i + 3].is("bcf") && eq(c[i + 3].args, "STATUS,RP0") &&
             !(fn.liveout[i + 3] & (rW | rZ))) {
             put(4, {c[i + 1], mkins("clrf", c[i + 2].args, c[i + 2].src), c[i + 3]});
-            return true;
+            continue;
         }
         if (run(i, 2) && c[i].is("bcf") && c[i + 1].is("bsf") && c[i].args == c[i + 1].args &&
-            (c[i].args == "STATUS,RP0" || c[i].args == "STATUS,RP1")) {
+            (eq(c[i].args, "STATUS,RP0") || eq(c[i].args, "STATUS,RP1"))) {
             put(2, {});
-            return true;
+            continue;
         }
+        out.push_back(c[i]);
     }
-    return false;
+    c = out;
+    return changed;
 }
 
 using Pass = bool (*)(Fn&);
@@ -1381,11 +1416,17 @@ using Pass = bool (*)(Fn&);
 // round changes nothing (40 rounds at most). False when the depths stop
 // agreeing: the function then keeps its literal translation.
 bool rounds(Fn& fn, std::initializer_list<Pass> passes) {
+    // The depths and the liveness stay as they are while no pass changes
+    // the records.
+    fn.liveok = false;
+    if (!depths(fn)) return false;
     for (int round = 0; round < 40; ++round) {
         bool changed = false;
         for (Pass p : passes) {
+            if (!p(fn)) continue;
+            changed = true;
+            fn.liveok = false;
             if (!depths(fn)) return false;
-            changed |= p(fn);
         }
         if (!changed) break;
     }
@@ -1412,9 +1453,9 @@ bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals, peep}); }
 // How a record moves _stackptr (its depth after minus before), or 0.
 int delta(const Fn& fn, size_t i) {
     const Ins& in = fn.code[i];
-    if (in.is("call") && in.args == "_push_") return 1;
-    if (in.is("call") && in.args == "_pop_") return -1;
-    if (in.reg() != dialect::stackptr || in.dest() != "F") return 0;
+    if (in.is("call") && eq(in.args, "_push_")) return 1;
+    if (in.is("call") && eq(in.args, "_pop_")) return -1;
+    if (in.reg() != dialect::stackptr || !eq(in.dest(), "F")) return 0;
     if (in.is("incf")) return -1;
     if (in.is("decf")) return 1;
     int v;
@@ -1444,10 +1485,10 @@ struct Layout {
 
 bool floorcheck(const Fn& fn, size_t i) {
     const auto& c = fn.code;
-    return i + 3 < c.size() && c[i].is("movlw") && c[i].args == "__rt_data_end" &&
+    return i + 3 < c.size() && c[i].is("movlw") && eq(c[i].args, "__rt_data_end") &&
            c[i + 1].is("subwf") && c[i + 1].args == std::string(dialect::stackptr) + ",W" &&
-           c[i + 2].is("btfss") && c[i + 2].args == "STATUS,C" && c[i + 3].is("goto") &&
-           c[i + 3].args == "__rt_fault";
+           c[i + 2].is("btfss") && eq(c[i + 2].args, "STATUS,C") && c[i + 3].is("goto") &&
+           eq(c[i + 3].args, "__rt_fault");
 }
 
 Layout layout(const Fn& fn) {
@@ -1465,7 +1506,7 @@ Layout layout(const Fn& fn) {
         int k;
         if (in.is("@ldf") || in.is("@stf")) k = std::stoi(in.args);
         else if (in.is("@frame")) k = std::stoi(in.dest());
-        else if (in.is("call") && (in.args == "_pop_" || in.args == "_swaps_")) k = -fn.depth[i];
+        else if (in.is("call") && (eq(in.args, "_pop_") || eq(in.args, "_swaps_"))) k = -fn.depth[i];
         else k = 1 << 20;
         if (k < 0) L.own.insert(k);
         else if (k < (1 << 20)) L.args = std::max(L.args, k + 1);
@@ -1506,7 +1547,8 @@ Layout layout(const Fn& fn) {
         bool ref = false;
         std::set<size_t> ends, calls;
         std::set<size_t> seen;
-        std::vector<size_t> todo = succs(fn, i);
+        Succs first = succs(fn, i);
+        std::vector<size_t> todo(first.begin(), first.end());
         while (!todo.empty()) {
             size_t j = todo.back();
             todo.pop_back();
@@ -1518,7 +1560,7 @@ Layout layout(const Fn& fn) {
             const Ins& x = c[j];
             if (((x.is("@ldf") || x.is("@stf")) && std::stoi(x.args) == off) ||
                 (x.is("@frame") && std::stoi(x.dest()) == off) ||
-                (x.is("call") && x.args == "_swaps_" && fn.depth[j] == d + 1))
+                (x.is("call") && eq(x.args, "_swaps_") && fn.depth[j] == d + 1))
                 ref = true;
             if (fn.depth[j] + delta(fn, j) <= thr) {
                 ends.insert(j);
@@ -1594,7 +1636,7 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L,
             else if (floorcheck(fn, i + 1)) i += 4;
             continue;
         }
-        if (in.is("call") && in.args == "_push_") {
+        if (in.is("call") && eq(in.args, "_push_")) {
             std::string cell;
             if (auto a = L.argpush.find(i); a != L.argpush.end()) {
                 const Site& s = L.sites[a->second];
@@ -1606,10 +1648,10 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L,
             } else cell = at(-(d + 1));
             out.push_back(mkins("movf", P + ",W", src));
             out.push_back(mkins("movwf", cell, src));
-        } else if (in.is("call") && in.args == "_pop_") {
+        } else if (in.is("call") && eq(in.args, "_pop_")) {
             out.push_back(mkins("movf", at(-d) + ",W", src));
             out.push_back(mkins("movwf", S, src));
-        } else if (in.is("call") && in.args == "_swaps_") {
+        } else if (in.is("call") && eq(in.args, "_swaps_")) {
             std::string cell = at(-d);
             out.push_back(mkins("movf", P + ",W", src));
             out.push_back(mkins("xorwf", cell + ",F", src));
@@ -1648,8 +1690,8 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
             names[own[i]].insert("");  // inline assembler: cannot tell, keep literal
             continue;
         }
-        if (x.op == "call") calls[own[i]].insert(x.args);
-        if (x.op == "call" || x.op == "goto") continue;
+        if (eq(x.op, "call")) calls[own[i]].insert(x.args);
+        if (eq(x.op, "call") || eq(x.op, "goto")) continue;
         std::string r = operandname(x);
         if (isglobal(r) && !labels.count(r)) names[own[i]].insert(r);
     }
@@ -1670,7 +1712,7 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
 // The C function names an instruction mentions other than by calling it.
 void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::string>& out) {
     if (x.kind != Ins::Kind::ins) return;
-    if (!x.native && x.op == "call") return;
+    if (!x.native && eq(x.op, "call")) return;
     for (const auto& w : nametokens(x.op + " " + x.args))
         if (funcs.count(w)) out.insert(w);
 }
@@ -1716,7 +1758,7 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
                 break;
             if (x.kind == Ins::Kind::text) break;
             if (x.kind == Ins::Kind::ins && !x.native && !isdirective(x) &&
-                (x.op == "include" || x.op == "end"))
+                (eq(x.op, "include") || eq(x.op, "end")))
                 break;
             ++e;
         }
@@ -1809,6 +1851,7 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
             if (!units[k].first || !ok[k]) continue;
             Fn probe = units[k].fn;
             probe.code = done[k];
+            probe.liveok = false;
             if (depths(probe)) {
                 values(probe);
                 if (probe.allret && probe.result) wret.insert(units[k].name);

@@ -21,7 +21,11 @@ struct Ins {
     // text is in op and the passes do not look into it.
     bool native = false;
 
-    bool is(const char* m) const { return kind == Kind::ins && !native && op == m; }
+    template <size_t N>
+    bool is(const char (&m)[N]) const {
+        return kind == Kind::ins && !native && op.size() == N - 1 &&
+               std::char_traits<char>::compare(op.data(), m, N - 1) == 0;
+    }
     // The file register of "f,d" or "f" operands, the destination "W"/"F".
     std::string reg() const { return args.substr(0, args.find(',')); }
     std::string dest() const {
@@ -64,8 +68,10 @@ inline Ins parseline(const std::string& s, int src, bool native = false) {
 
 // A data directive among the records: cblock, endc, or a "name:size" line.
 inline bool isdirective(const Ins& i) {
-    return i.kind == Ins::Kind::ins && !i.native &&
-           (i.op == "cblock" || i.op == "endc" || i.op.find(':') != std::string::npos);
+    if (i.kind != Ins::Kind::ins || i.native) return false;
+    const std::string& o = i.op;
+    return (o.size() == 6 && o == "cblock") || (o.size() == 4 && o == "endc") ||
+           o.find(':') != std::string::npos;
 }
 
 // The gpasm line of a record, without its tag.
