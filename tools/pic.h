@@ -80,7 +80,10 @@ struct OptOptions {
     // Processor registers named from C (PORTB_): their values change on
     // their own, so a function that names one is left as translated.
     std::set<std::string> volatiles;
-    bool nocompiled = false;   // every function keeps the software stack
+    // Compiled frames: 0 every function keeps the software stack, 1 only
+    // where they take no more RAM than it (frames.h, framesfit), 2 for
+    // every function the plan allows.
+    int frames = 1;
 };
 
 // The function each record belongs to ("" outside functions), as the

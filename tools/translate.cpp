@@ -1153,9 +1153,9 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         OptOptions oo;
         oo.level = opt.optimize;
         oo.volatiles = named;
-        // Compiled frames can take a few bytes more RAM than the software
-        // stack they replace, so only -O2 asks for them.
-        oo.nocompiled = opt.optimize < 2;
+        // -O1 takes compiled frames only where they take no more RAM than
+        // the software stack they replace; -O2 wherever they can be had.
+        oo.frames = opt.optimize >= 2 ? 2 : 0;
         out.frames = optimize(code, oo);
     }
     // Only the run-time routines the final code reaches (all of each
