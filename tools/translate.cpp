@@ -1155,7 +1155,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         oo.volatiles = named;
         // -O1 takes compiled frames only where they take no more RAM than
         // the software stack they replace; -O2 wherever they can be had.
-        oo.frames = opt.optimize >= 2 ? 2 : 0;
+        oo.frames = opt.optimize >= 2 ? 2 : 1;
         out.frames = optimize(code, oo);
     }
     // Only the run-time routines the final code reaches (all of each
