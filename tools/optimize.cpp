@@ -1376,8 +1376,8 @@ void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::s
 
 }  // namespace
 
-int optimize(std::vector<Ins>& code, const OptOptions& opt) {
-    if (opt.level <= 0) return 0;
+OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt) {
+    if (opt.level <= 0) return {};
     std::set<std::string> funcs;
     for (const Ins& i : code)
         if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
@@ -1452,7 +1452,8 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt) {
     for (;;) {
         FramePlan plan = planframes(facts);
         // Frames 1: the compiled stack only where it takes no more RAM.
-        if (opt.frames == 1 && !framesfit(facts, plan)) plan = FramePlan{};
+        bool fit = framesfit(facts, plan);
+        if (opt.frames == 1 && !fit) plan = FramePlan{};
         std::vector<std::vector<Ins>> done(units.size());
         std::vector<bool> ok(units.size());
         bool again = false;
@@ -1499,7 +1500,7 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt) {
             i = u.e;
         }
         code = out;
-        return plan.total;
+        return {plan.total, fit};
     }
 }
 

@@ -91,8 +91,13 @@ struct OptOptions {
 // table, a text line, or an include or end (reach.cpp).
 std::vector<std::string> owners(const std::vector<Ins>& code);
 
+// The compiled frames the optimiser placed (block __frames_).
+struct OptFrames {
+    int bytes = 0;
+    bool fit = false;   // they take no more RAM than the software stack would
+};
+
 // The optimising passes over the code of each C function (optimize.cpp).
-// Returns the bytes of the compiled frames it placed (block __frames_).
-int optimize(std::vector<Ins>& code, const OptOptions& opt);
+OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt);
 
 }  // namespace zarvo::tools

@@ -1,7 +1,7 @@
 ; gpasm source written by zarvo-as from in.s for the 16c84
 	radix	dec	; 7
 __RT_CHECKED	equ	0	; 7
-__RT_MIN_STACK	equ	4	; 7
+__RT_MIN_STACK	equ	0	; 7
 __RT_DEPTH	equ	0	; 7
 	include	"target-16c84.inc"	; 7
 __RT_PLACE	equ	1	; 7
