@@ -1,11 +1,17 @@
 // The compiled stack: which C functions get their frame at fixed RAM
 // addresses, and where each frame lies (frames.cpp). tools/optimize.cpp
 // gathers the facts of each function and rewrites its frame accesses.
+//
+// A compiled frame holds the function's argument bytes first (offsets 0
+// up), then its own slots from offset -1 down, packed: the bytes of a
+// function that are live at any of its calls are a prefix of its frame.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zarvo::tools {
 
@@ -17,8 +23,24 @@ struct FrameFn {
     int args = 0;            // argument bytes: the most it reads or any caller passes
     std::set<std::string> callees;   // C functions it calls
     // Functions called while an argument of this one is already in its
-    // frame (f(a, g(b)): g while a waits): their frames go above this one.
+    // frame (f(a, g(b)): g while a waits): their frames go above this one's
+    // arguments.
     std::set<std::string> pending;
+    // Per callee, the most own bytes (a prefix, from offset -1 down) live
+    // or used from the first argument of a call of it to its return.
+    std::map<std::string, int> live;
+    // The software stack as the function uses it (for the comparison of
+    // framesfit): the most bytes it holds, and each call it makes.
+    struct Call {
+        std::string callee;
+        int depth = 0;   // bytes it holds at the call, the arguments included
+        int args = 0;    // of them, the arguments pushed for this call
+        // Other calls whose arguments are pushed while this one runs
+        // (f(a, g(b)) at g: f and one byte): callee, bytes.
+        std::vector<std::pair<std::string, int>> waiting;
+    };
+    int peak = 0;
+    std::vector<Call> calls;
 };
 
 struct FramePlan {
@@ -30,10 +52,16 @@ struct FramePlan {
 // A function gets a compiled frame when it is eligible, not recursive, not
 // reachable from both main_ and isr_, never named but in a call, and every
 // caller has a compiled frame too (main_ and isr_ have no callers). A
-// frame lies above the frames of every function on a call path to it and
-// of those whose arguments wait while it runs; the handler's frames lie
-// above all frames of main's side. Calls from code outside the functions
-// count as a caller without a frame: "" in `fns` callees.
+// callee's frame lies above its caller's arguments and the caller's own
+// bytes live at the call (`live`); a function whose arguments wait while
+// another runs lies below it (`pending`); the handler's frames lie above
+// all frames of main's side. Calls from code outside the functions count
+// as a caller without a frame: "" in `fns` callees.
 FramePlan planframes(const std::map<std::string, FrameFn>& fns);
+
+// Whether `plan` can take no more RAM than the software stack alone, on
+// every chain of calls, whatever the functions that keep the stack take
+// (frames.cpp says how).
+bool framesfit(const std::map<std::string, FrameFn>& fns, const FramePlan& plan);
 
 }  // namespace zarvo::tools

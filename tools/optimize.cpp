@@ -1446,8 +1446,10 @@ bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals, peep}); }
 
 // The compiled stack (frames.h has the plan). A function's frame offsets
 // (k < 0 its locals and temporaries, k >= 0 its arguments) become fixed
-// bytes: its own slots, packed in the order of their offsets, then the
-// arguments. A push that only the release after one call takes back is an
+// bytes: the arguments first, then its own slots from -1 down, packed, so
+// that what is live at a call (the arguments and the slots down to the
+// depth there) is a prefix, and the callee's frame can start right after
+// it. A push that only the release after one call takes back is an
 // argument of that call: it goes straight into the callee's frame.
 
 // How a record moves _stackptr (its depth after minus before), or 0.
@@ -1469,6 +1471,9 @@ struct Site {
     size_t rel = 0;         // the record that releases (0: no arguments)
     std::string callee;
     int dc = 0, n = 0;      // depth at the call, bytes released
+    // The records from the first argument push to the release: the own
+    // slots they touch are in use while the callee's frame is.
+    std::set<size_t> window;
     std::map<size_t, int> pushes;   // argument pushes: record -> callee offset
 };
 
@@ -1481,6 +1486,9 @@ struct Layout {
     std::set<std::string> callees;
     std::map<std::string, std::set<std::string>> pending;   // callee -> called while it waits
     std::map<std::string, int> passed;  // callee -> most bytes passed
+    std::map<std::string, int> live;    // callee -> own bytes in use at its calls (FrameFn)
+    int peak = 0;                       // the most depth
+    std::vector<FrameFn::Call> calls;   // each call, for the comparison with the stack
 };
 
 bool floorcheck(const Fn& fn, size_t i) {
@@ -1511,6 +1519,7 @@ Layout layout(const Fn& fn) {
         if (k < 0) L.own.insert(k);
         else if (k < (1 << 20)) L.args = std::max(L.args, k + 1);
         int dd = delta(fn, i);
+        L.peak = std::max(L.peak, fn.depth[i] + std::max(dd, 0));
         if (dd > 1 || (dd == 1 && !in.is("call")))   // locals: the whole block is own
             for (int s = 0; s < dd; ++s) L.own.insert(-(fn.depth[i] + s + 1));
         if (in.is("call") && fn.funcs->count(in.args)) {
@@ -1574,6 +1583,7 @@ Layout layout(const Fn& fn) {
             size_t si = relsite[*ends.begin()];
             Site& s = L.sites[si];
             s.pushes[i] = s.dc - d - 1;
+            s.window.insert(seen.begin(), seen.end());
             L.argpush[i] = si;
             for (size_t j : calls)
                 if (j != s.call) L.pending[s.callee].insert(c[j].args);
@@ -1596,6 +1606,33 @@ Layout layout(const Fn& fn) {
             (s.n && (*ks.begin() != 0 || *ks.rbegin() != s.n - 1)))
             L.ok = false;
     }
+    // The own bytes in use while a callee's frame is: the slots from -1
+    // down to the depth before its first argument, and down to any slot
+    // touched from there to the call (a temporary of a later argument);
+    // the most over its calls. The argument pushes go to the callee.
+    for (const Site& s : L.sites) {
+        int lo = -(s.dc - s.n);
+        for (size_t j : s.window) {
+            const Ins& x = c[j];
+            if (!iscode(x) || fn.depth[j] < 0 || L.argpush.count(j)) continue;
+            int d = fn.depth[j], dd = delta(fn, j);
+            if (x.is("@ldf") || x.is("@stf")) lo = std::min(lo, std::stoi(x.args));
+            else if (x.is("@frame")) lo = std::min(lo, std::stoi(x.dest()));
+            else if (x.is("call") && (x.args == "_pop_" || x.args == "_swaps_")) lo = std::min(lo, -d);
+            else if (dd > 0) lo = std::min(lo, -(d + dd));
+        }
+        int inuse = 0;
+        for (int k : L.own) inuse += k >= lo;
+        int& l = L.live[s.callee];
+        l = std::max(l, inuse);
+        FrameFn::Call call;
+        call.callee = s.callee;
+        call.depth = s.dc;
+        call.args = s.n;
+        for (const Site& t : L.sites)
+            if (&t != &s && t.window.count(s.call)) call.waiting.push_back({t.callee, t.n});
+        L.calls.push_back(call);
+    }
     return L;
 }
 
@@ -1607,16 +1644,15 @@ std::string framecell(const std::string& f, int idx) {
 // addressing of its fixed bytes; the arguments of a compiled callee are
 // stored into its frame and not released; the pushes and releases of a
 // callee on the software stack stay.
-void lowerfixed(Fn& fn, const std::string& name, const Layout& L,
-                const std::map<std::string, Layout>& all, const FramePlan& plan) {
+void lowerfixed(Fn& fn, const std::string& name, const Layout& L, int args,
+                const FramePlan& plan) {
     auto& c = fn.code;
+    // Own slots after the `args` argument bytes, from -1 down.
     std::map<int, int> index;
-    for (int k : L.own) index[k] = static_cast<int>(index.size());
-    int nown = static_cast<int>(L.own.size());
-    auto at = [&](int k) { return framecell(name, k < 0 ? index.at(k) : nown + k); };
-    auto argat = [&](const std::string& g, int k) {
-        return framecell(g, static_cast<int>(all.at(g).own.size()) + k);
-    };
+    for (auto k = L.own.rbegin(); k != L.own.rend(); ++k)
+        index[*k] = args + static_cast<int>(index.size());
+    auto at = [&](int k) { return framecell(name, k < 0 ? index.at(k) : k); };
+    auto argat = [&](const std::string& g, int k) { return framecell(g, k); };
     std::set<size_t> keeprel;
     for (const Site& s : L.sites)
         if (s.rel && !plan.compiled(s.callee)) keeprel.insert(s.rel);
@@ -1719,8 +1755,8 @@ void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::s
 
 }  // namespace
 
-int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
-    if (opt.level <= 0) return 0;
+OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
+    if (opt.level <= 0) return {};
     std::set<std::string> funcs;
     for (const Ins& i : code)
         if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
@@ -1811,21 +1847,25 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
     for (Unit& u : units) u.fn.result = used.count(u.name) ? rP : 0;
     // Which functions get a compiled frame; a function whose last passes
     // fail after all keeps the software stack and the plan is made again.
-    std::map<std::string, Layout> lays;
     for (const Unit& u : units) {
         FrameFn& f = facts[u.name];
         f.addressed = named.count(u.name) != 0;
-        f.eligible = u.first && u.lay.ok && !opt.nocompiled;
+        f.eligible = u.first && u.lay.ok && opt.frames > 0;
         if (!u.first) continue;
-        lays[u.name] = u.lay;
         f.own = static_cast<int>(u.lay.own.size());
         f.args = std::max(f.args, u.lay.args);
+        f.live = u.lay.live;
+        f.peak = u.lay.peak;
+        f.calls = u.lay.calls;
         for (const auto& [g, n] : u.lay.passed) facts[g].args = std::max(facts[g].args, n);
         for (const auto& [g, hs] : u.lay.pending)
             for (const auto& h : hs) facts[g].pending.insert(h);
     }
     for (;;) {
         FramePlan plan = planframes(facts);
+        // Frames 1: the compiled stack only where it takes no more RAM.
+        bool fit = framesfit(facts, plan);
+        if (opt.frames == 1 && !fit) plan = FramePlan{};
         std::vector<std::vector<Ins>> done(units.size());
         std::vector<bool> ok(units.size());
         bool again = false;
@@ -1833,7 +1873,7 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
             Unit& u = units[k];
             if (!u.first) continue;
             Fn fn = u.fn;
-            if (plan.compiled(u.name)) lowerfixed(fn, u.name, u.lay, lays, plan);
+            if (plan.compiled(u.name)) lowerfixed(fn, u.name, u.lay, facts.at(u.name).args, plan);
             else lower(fn);
             ok[k] = optimizelast(fn);
             if (!ok[k] && plan.compiled(u.name)) {
@@ -1896,7 +1936,7 @@ int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* result) {
             i = u.e;
         }
         code = out;
-        return plan.total;
+        return {plan.total, fit};
     }
 }
 

@@ -86,7 +86,10 @@ struct OptOptions {
     // Processor registers named from C (PORTB_): their values change on
     // their own, so the passes keep every access to them and remember none.
     std::set<std::string> volatiles;
-    bool nocompiled = false;   // every function keeps the software stack
+    // Compiled frames: 0 every function keeps the software stack, 1 only
+    // where they take no more RAM than it (frames.h, framesfit), 2 for
+    // every function the plan allows.
+    int frames = 1;
 };
 
 // The function each record belongs to ("" outside functions), as the
@@ -100,9 +103,14 @@ struct OptDone {
     std::set<std::string> wresult;     // of those, the ones that return with W = _primary
 };
 
+// The compiled frames the optimiser placed (block __frames_).
+struct OptFrames {
+    int bytes = 0;
+    bool fit = false;   // they take no more RAM than the software stack would
+};
+
 // The optimising passes over the code of each C function (optimize.cpp).
-// Returns the bytes of the compiled frames it placed (block __frames_).
-int optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* done = nullptr);
+OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* done = nullptr);
 
 // The last passes again over the functions optimize() rewrote, once the
 // run-time calls are written in place (reach.cpp, inlineruntime).

@@ -1152,13 +1152,24 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         OptOptions oo;
         oo.level = opt.optimize;
         oo.volatiles = named;
-        // Compiled frames can take a few bytes more RAM than the software
-        // stack they replace, so only -O2 asks for them.
-        oo.nocompiled = opt.optimize < 2;
+        // -O1 takes compiled frames only where they take no more RAM than
+        // the software stack they replace; -O2 wherever they can be had.
+        oo.frames = opt.optimize >= 2 ? 2 : 1;
         OptDone done;
-        out.frames = optimize(code, oo, &done);
+        OptFrames fr = optimize(code, oo, &done);
+        out.frames = fr.bytes;
         inlineruntime(code);
         polish(code, oo, done);
+        // Frames that take no more RAM than the software stack hold bytes
+        // it would hold otherwise: they count toward the stack bytes the
+        // data must leave free.
+        if (fr.fit && fr.bytes > 0) {
+            std::string was = "__RT_MIN_STACK\tequ\t" + std::to_string(opt.minstack);
+            int left = std::max(0, opt.minstack - fr.bytes);
+            for (Ins& i : code)
+                if (linetext(i) == was)
+                    i = parseline("__RT_MIN_STACK\tequ\t" + std::to_string(left), i.src);
+        }
     }
     // Only the run-time routines the final code reaches (all of each
     // included library at -O0), then the depth of the final code.

@@ -36,7 +36,8 @@ struct AsOptions {
     bool wdt = false;        // watchdog timer
     bool pwrt = true;        // power-up timer
     int optimize = 1;       // -O level: 0 the literal translation of every line,
-                            // 2 also compiled frames (faster; may take more RAM)
+                            // 1 optimised, compiled frames where they take no
+                            // more RAM, 2 compiled frames wherever they can be had
 };
 
 // Reads a --config list "osc=hs,wdt=on,pwrt=off" (any of the keys, in any
@@ -65,7 +66,7 @@ struct Translation {
     // The C functions' labels ("fact_"), in the order of the index that a
     // call-depth trap leaves in __rt_t0 before it jumps to __rt_cfault.
     std::vector<std::string> functions;
-    int frames = 0;                   // bytes of the compiled frames (-O1)
+    int frames = 0;                   // bytes of the compiled frames
 };
 
 // Translates `text`, the contents of the dialect file `file`. Writes every
