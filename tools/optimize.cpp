@@ -1900,6 +1900,10 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
         if (result) result->wresult = wret;
         for (size_t k = 0; k < units.size() && !wret.empty(); ++k) {
             if (!units[k].first || !ok[k]) continue;
+            // Only a function that calls one of them can gain.
+            bool calls = false;
+            for (const Ins& x : done[k]) calls |= x.is("call") && wret.count(x.args) != 0;
+            if (!calls) continue;
             Fn fn = units[k].fn;
             fn.code = done[k];
             fn.wret = &wret;
@@ -1962,7 +1966,7 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) 
                !(code[e].kind == Ins::Kind::label && isfunction(code[e].op)))
             ++e;
         bool mine = !own[i].empty() && code[i].kind == Ins::Kind::label && code[i].op == own[i] &&
-                    optimised.count(own[i]);
+                    optimised.count(own[i]) && done.inlined.count(own[i]);
         Fn fn;
         fn.funcs = &funcs;
         fn.vol = &vol;

@@ -101,6 +101,7 @@ std::vector<std::string> owners(const std::vector<Ins>& code);
 struct OptDone {
     std::set<std::string> optimised;   // the functions the passes rewrote
     std::set<std::string> wresult;     // of those, the ones that return with W = _primary
+    std::set<std::string> inlined;     // functions with run-time calls written in place since
 };
 
 // The compiled frames the optimiser placed (block __frames_).

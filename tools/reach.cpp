@@ -218,7 +218,7 @@ Parts named(const std::vector<Ins>& code) {
 // assembler, not after a skip), the choice of parts with the fewest words
 // overall; among equals the one that writes the most calls in place, each
 // of them faster.
-void inlinecalls(std::vector<Ins>& code) {
+std::set<std::string> inlinecalls(std::vector<Ins>& code) {
     static const auto labels = labelmap();
     const auto& t = rtparts();
     std::vector<std::string> own = owners(code);
@@ -249,7 +249,8 @@ void inlinecalls(std::vector<Ins>& code) {
         if (sites[p]) called |= Parts{1} << p;
         if (sites[p] && !(fixed >> p & 1)) cand.push_back(p);
     }
-    if (cand.empty()) return;
+    std::set<std::string> wrote;
+    if (cand.empty()) return wrote;
     // Every subset of the candidates (at most a dozen parts have a form).
     long bestwords = 0;
     int bestin = -1;
@@ -284,6 +285,7 @@ void inlinecalls(std::vector<Ins>& code) {
             out.push_back(code[i]);
             continue;
         }
+        wrote.insert(own[i]);
         for (const auto& [op, args] : t[static_cast<size_t>(site[i])].inlined) {
             std::string o = op, a = args ? args : "";
             if (size_t tab = o.find('\t'); tab != std::string::npos) {
@@ -294,6 +296,7 @@ void inlinecalls(std::vector<Ins>& code) {
         }
     }
     code = std::move(out);
+    return wrote;
 }
 
 // `__RT_USE_<sym> equ 0|1` for the parts of `lib`, tagged `src`.
@@ -334,6 +337,6 @@ void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt) {
     code = std::move(out);
 }
 
-void inlineruntime(std::vector<Ins>& code) { inlinecalls(code); }
+std::set<std::string> inlineruntime(std::vector<Ins>& code) { return inlinecalls(code); }
 
 }  // namespace zarvo::tools

@@ -2,6 +2,7 @@
 // written out in place (reach.cpp; docs/lineforms.md, "Run-time routines").
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ struct PlaceOptions {
 };
 
 // After the optimiser: writes calls in place where that gives fewer words
-// (or as many) overall, in functions without inline assembler.
-void inlineruntime(std::vector<Ins>& code);
+// (or as many) overall, in functions without inline assembler. Returns
+// the functions it wrote a call in place in.
+std::set<std::string> inlineruntime(std::vector<Ins>& code);
 
 // Then writes the __RT_USE_ symbols before the includes of the core and of
 // each library, places only the parts the code reaches and drops the

@@ -1158,7 +1158,7 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
         OptDone done;
         OptFrames fr = optimize(code, oo, &done);
         out.frames = fr.bytes;
-        inlineruntime(code);
+        done.inlined = inlineruntime(code);
         polish(code, oo, done);
         // Frames that take no more RAM than the software stack hold bytes
         // it would hold otherwise: they count toward the stack bytes the
