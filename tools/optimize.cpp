@@ -526,6 +526,15 @@ Val globalcell(const std::string& f) {
     return l.k == 'a' ? Val{'a', l.n, l.g} : Val{};
 }
 
+// _primary or _secondary: registers the code only uses for a moment.
+bool isscratch(const std::string& r) { return r == dialect::primary || r == dialect::secondary; }
+
+// A byte of a global or a compiled frame, written "g_" or "g_+N", whose
+// value only the code changes (not a register, not shared with the handler).
+bool plainbyte(const Fn& fn, const std::string& m) {
+    return (isglobal(m) || globalcell(m).k) && !fn.isvol(m.substr(0, m.find('+')));
+}
+
 // The operand text of a byte in a global object: "g_" or "g_+3".
 std::string cell(const Val& a) { return a.n ? a.g + "+" + std::to_string(a.n) : a.g; }
 
@@ -803,16 +812,15 @@ bool values(Fn& fn) {
         std::vector<Ins> rep;
         bool rewrite = false, keepfsr = false;   // keepfsr: the rewrite leaves FSR as it was
         bool keepflags = false;                  // the rewrite leaves Z and C as they were
-        std::vector<Val> known;                  // a folded routine: _primary, _secondary
+        bool folds = false;                      // a routine became literals: they tell what it left
         if (!cond && iscode(in) && fn.depth[i] >= 0) {
             std::string f = in.reg(), d = in.dest();
-            auto scratch = [&](const std::string& r) { return r == P || r == S; };
             // A byte of memory that holds what the scratch register r holds.
             auto copyof = [&](const std::string& r) -> std::string {
                 Val x = v.get(r);
                 if (x.k != 'v' && x.k != 'a' && x.k != 'f') return "";
                 for (const auto& [g, y] : v.glob)
-                    if (y == x && !fn.isvol(operandname(mkins("movf", g, 0)))) return g;
+                    if (y == x) return g;   // no name that holds nothing is in glob
                 return "";
             };
             // An operation into W of two known constants, whose flags
@@ -844,7 +852,7 @@ bool values(Fn& fn) {
                 else if (x.k == 'c' && zok) {
                     rep.push_back(mkins("movlw", hexlit(x.n), in.src));
                     rewrite = true;
-                } else if (scratch(f)) {
+                } else if (isscratch(f)) {
                     if (std::string m = copyof(f); !m.empty()) {
                         rep.push_back(mkins("movf", m + ",W", in.src));
                         rewrite = true;
@@ -859,7 +867,7 @@ bool values(Fn& fn) {
                 if (x.k == 'c') {
                     rep.push_back(mkins(in.op.substr(0, 3) + "lw", hexlit(x.n), in.src));
                     rewrite = true;
-                } else if (scratch(f)) {
+                } else if (isscratch(f)) {
                     if (std::string m = copyof(f); !m.empty()) {
                         rep.push_back(mkins(in.op, m + ",W", in.src));
                         rewrite = true;
@@ -890,7 +898,7 @@ bool values(Fn& fn) {
                     rep.push_back(mkins("movwf", S, in.src));
                 }
                 rewrite = true;
-                known = {Val{'c', q, ""}, Val{'c', r, ""}};
+                folds = true;
             } else if (in.is("call") && iscompare(in.args) && v.p.k == 'c' &&
                        (eq(in.args, "_bool_") || v.s.k == 'c') && !(L & (rW | rZ | rC | rFSR))) {
                 // A compare (left operand in _secondary) or a truth value
@@ -907,7 +915,7 @@ bool values(Fn& fn) {
                 rep.push_back(mkins("movlw", hexlit(t), in.src));
                 rep.push_back(mkins("movwf", P, in.src));
                 rewrite = true;
-                known = {Val{'c', t, ""}};
+                folds = true;
             } else if (in.is("call") && eq(in.args, "_indr_") && !(L & rFSR)) {
                 if (v.p.k == 'f') {
                     rep.push_back(mkins("@ldf", std::to_string(v.p.n), in.src));
@@ -961,12 +969,11 @@ bool values(Fn& fn) {
             (rep.empty() || rep[0].is("movlw")))
             v.z = z0;
         if (keepflags) v.z = z0, v.c = c0;
-        if (!known.empty()) {
-            v.p = known[0];
-            if (eq(in.args, "_div_")) v.s = known[1];
-            if (known.size() < 2) known.push_back(known[0]);
-            v.w = rep.size() > 2 ? known[1] : known[0];
-        }
+        if (folds)
+            for (const Ins& r : rep) {
+                if (r.is("movlw")) v.w = fromlit(v, r.args);
+                else v.set(r.args, v.w);
+            }
         if (in.is("goto") && fn.labels.count(in.args)) {
             auto [it, fresh] = at.emplace(in.args, v);
             if (!fresh) it->second.meet(v);
@@ -986,7 +993,7 @@ bool deadstore(const Fn& fn, size_t i) {
     const Ins& x = c[i];
     if (!(x.is("movwf") || x.is("clrf")) || skipped(fn, i)) return false;
     std::string g = x.args, obj = operandname(x);
-    if (!(isglobal(g) || globalcell(g).k) || fn.isvol(obj)) return false;
+    if (!plainbyte(fn, g)) return false;
     for (size_t j = i + 1; j < c.size(); ++j) {
         const Ins& y = c[j];
         if (y.kind == Ins::Kind::label) return false;
@@ -1322,10 +1329,6 @@ bool peep(Fn& fn) {
     live(fn);
     auto& c = fn.code;
     const std::string P = dialect::primary, S = dialect::secondary;
-    auto scratch = [&](const std::string& r) { return r == P || r == S; };
-    auto direct = [&](const std::string& m) {
-        return (isglobal(m) || globalcell(m).k) && !fn.isvol(operandname(mkins("movf", m, 0)));
-    };
     auto run = [&](size_t i, size_t n) {   // n code records in a row, none skipped
         if (i + n > c.size() || skipped(fn, i) || fn.depth[i] < 0) return false;
         for (size_t k = i; k < i + n; ++k)
@@ -1348,7 +1351,7 @@ bool peep(Fn& fn) {
             i += n - 1;
             changed = true;
         };
-        if (run(i, 4) && c[i].is("movlw") && c[i + 1].is("movwf") && scratch(c[i + 1].args) &&
+        if (run(i, 4) && c[i].is("movlw") && c[i + 1].is("movwf") && isscratch(c[i + 1].args) &&
             c[i + 2].is("movf") && eq(c[i + 2].dest(), "W") && c[i + 2].reg() != c[i + 1].args &&
             isop(c[i + 3], {"addwf", "subwf", "andwf", "iorwf", "xorwf"}) &&
             c[i + 3].args == c[i + 1].args + ",F" && !(fn.liveout[i + 3] & rW)) {
@@ -1356,8 +1359,8 @@ bool peep(Fn& fn) {
             put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins("movwf", r, c[i + 3].src)});
             continue;
         }
-        if (run(i, 5) && c[i].is("movf") && eq(c[i].dest(), "W") && direct(c[i].reg()) &&
-            c[i + 1].is("movwf") && scratch(c[i + 1].args) && isop(c[i + 2], {"incf", "decf"}) &&
+        if (run(i, 5) && c[i].is("movf") && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
+            c[i + 1].is("movwf") && isscratch(c[i + 1].args) && isop(c[i + 2], {"incf", "decf"}) &&
             c[i + 2].args == c[i + 1].args + ",F" && c[i + 3].is("movf") &&
             c[i + 3].args == c[i + 1].args + ",W" && c[i + 4].is("movwf") &&
             c[i + 4].args == c[i].reg()) {
@@ -1367,8 +1370,8 @@ bool peep(Fn& fn) {
             continue;
         }
         if (run(i, 6) && c[i].is("movf") && eq(c[i].dest(), "W") && c[i + 1].is("movwf") &&
-            scratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is("movf") &&
-            eq(c[i + 2].dest(), "W") && direct(c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
+            isscratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is("movf") &&
+            eq(c[i + 2].dest(), "W") && plainbyte(fn, c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
             isop(c[i + 3], {"addwf", "andwf", "iorwf", "xorwf"}) &&
             c[i + 3].args == c[i + 1].args + ",F" && c[i + 4].is("movf") &&
             c[i + 4].args == c[i + 1].args + ",W" && c[i + 5].is("movwf") &&
@@ -1378,7 +1381,7 @@ bool peep(Fn& fn) {
                     mkins("movf", m + ",W", c[i + 4].src), mkins("movwf", r, c[i + 5].src)});
             continue;
         }
-        if (run(i, 3) && c[i].is("movf") && eq(c[i].dest(), "W") && direct(c[i].reg()) &&
+        if (run(i, 3) && c[i].is("movf") && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
             isop(c[i + 1], {"addlw", "andlw", "iorlw", "xorlw"}) && c[i + 2].is("movwf") &&
             c[i + 2].args == c[i].reg() && !(fn.liveout[i + 2] & rW)) {
             std::string m = c[i].reg();
