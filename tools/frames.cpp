@@ -122,20 +122,22 @@ FramePlan planframes(const std::map<std::string, FrameFn>& fns) {
             on.erase(f);
             for (const auto& g : calls[f]) todo.push_back(g);
         }
-        // Edges "below -> above", each with the bytes of the lower frame
-        // the upper one must stay above.
-        std::map<std::string, std::map<std::string, int>> above;
+        // The plan counts depth down from the top of the block, as the
+        // software stack grows. Edges "outer -> deeper", each with the
+        // bytes at the top of the outer frame the deeper one must stay
+        // below.
+        std::map<std::string, std::map<std::string, int>> deeper;
         std::map<std::string, int> indeg;
         for (const auto& f : on) indeg[f];
         auto edge = [&](const std::string& a, const std::string& b, int bytes) {
             if (!on.count(a) || !on.count(b)) return;
-            auto [it, fresh] = above[a].emplace(b, bytes);
+            auto [it, fresh] = deeper[a].emplace(b, bytes);
             if (fresh) ++indeg[b];
             else it->second = std::max(it->second, bytes);
         };
         for (const auto& f : on) {
             const FrameFn& fn = fns.at(f);
-            // A callee above the caller's arguments and the own bytes live
+            // A callee below the caller's arguments and the own bytes live
             // at its calls (all of them when the layout did not say).
             for (const auto& g : calls[f]) {
                 auto l = fn.live.find(g);
@@ -152,7 +154,7 @@ FramePlan planframes(const std::map<std::string, FrameFn>& fns) {
             std::string f = ready.back();
             ready.pop_back();
             order.push_back(f);
-            for (const auto& [g, bytes] : above[f])
+            for (const auto& [g, bytes] : deeper[f])
                 if (--indeg[g] == 0) ready.push_back(g);
         }
         if (order.size() < on.size()) {
@@ -166,12 +168,20 @@ FramePlan planframes(const std::map<std::string, FrameFn>& fns) {
             on.erase(drop);
             continue;
         }
+        std::map<std::string, int> depth;
         FramePlan plan;
-        for (const auto& f : order) plan.base[f] = 0;
+        for (const auto& f : order) depth[f] = 0;
         for (const auto& f : order) {
-            int b = plan.base[f];
+            int b = depth[f];
             plan.total = std::max(plan.total, b + fns.at(f).own + fns.at(f).args);
-            for (const auto& [g, bytes] : above[f]) plan.base[g] = std::max(plan.base[g], b + bytes);
+            for (const auto& [g, bytes] : deeper[f]) depth[g] = std::max(depth[g], b + bytes);
+        }
+        // Depth to address: a frame's top byte lies `depth` bytes below
+        // the block's end.
+        for (const auto& [f, b] : depth) {
+            const FrameFn& fn = fns.at(f);
+            plan.base[f] = plan.total - b - fn.own - fn.args;
+            plan.origin[f] = fn.own;
         }
         return plan;
     }

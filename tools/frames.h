@@ -2,9 +2,13 @@
 // addresses, and where each frame lies (frames.cpp). tools/optimize.cpp
 // gathers the facts of each function and rewrites its frame accesses.
 //
-// A compiled frame holds the function's argument bytes first (offsets 0
-// up), then its own slots from offset -1 down, packed: the bytes of a
-// function that are live at any of its calls are a prefix of its frame.
+// A compiled frame keeps the order the software stack gives a function's
+// bytes: its own slots (offsets below 0, packed in their order) lie below
+// its argument bytes (offset 0 up), so addresses rise with the offset and
+// an element, a pointer step, a difference or a comparison computed at run
+// time lands where it would on the stack. Like the stack, the plan grows
+// downward: a callee's frame lies below its caller's bytes in use at the
+// call, which are the top of the caller's frame.
 #pragma once
 
 #include <map>
@@ -44,17 +48,18 @@ struct FrameFn {
 };
 
 struct FramePlan {
-    std::map<std::string, int> base;   // compiled functions: frame offset in the block
-    int total = 0;                     // bytes of the block
+    std::map<std::string, int> base;    // compiled functions: the frame's lowest byte in the block
+    std::map<std::string, int> origin;  // the byte of offset 0 in the frame (its own slot count)
+    int total = 0;                      // bytes of the block
     bool compiled(const std::string& f) const { return base.count(f) != 0; }
 };
 
 // A function gets a compiled frame when it is eligible, not recursive, not
 // reachable from both main_ and isr_, never named but in a call, and every
 // caller has a compiled frame too (main_ and isr_ have no callers). A
-// callee's frame lies above its caller's arguments and the caller's own
+// callee's frame lies below its caller's arguments and the caller's own
 // bytes live at the call (`live`); a function whose arguments wait while
-// another runs lies below it (`pending`); the handler's frames lie above
+// another runs lies above it (`pending`); the handler's frames lie below
 // all frames of main's side. Calls from code outside the functions count
 // as a caller without a frame: "" in `fns` callees.
 FramePlan planframes(const std::map<std::string, FrameFn>& fns);

@@ -1449,10 +1449,10 @@ bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals, peep}); }
 
 // The compiled stack (frames.h has the plan). A function's frame offsets
 // (k < 0 its locals and temporaries, k >= 0 its arguments) become fixed
-// bytes: the arguments first, then its own slots from -1 down, packed, so
-// that what is live at a call (the arguments and the slots down to the
-// depth there) is a prefix, and the callee's frame can start right after
-// it. A push that only the release after one call takes back is an
+// bytes in the order of the software stack: its own slots, packed, below
+// the arguments, so that what is live at a call (the arguments and the
+// slots down to the depth there) is the top of the frame, and the callee's
+// frame can end right below it. A push that only the release after one call takes back is an
 // argument of that call: it goes straight into the callee's frame.
 
 // How a record moves _stackptr (its depth after minus before), or 0.
@@ -1647,15 +1647,14 @@ std::string framecell(const std::string& f, int idx) {
 // addressing of its fixed bytes; the arguments of a compiled callee are
 // stored into its frame and not released; the pushes and releases of a
 // callee on the software stack stay.
-void lowerfixed(Fn& fn, const std::string& name, const Layout& L, int args,
-                const FramePlan& plan) {
+void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePlan& plan) {
     auto& c = fn.code;
-    // Own slots after the `args` argument bytes, from -1 down.
+    // Own slots in their order from the frame's first byte, then the
+    // arguments: addresses rise with the offset, as on the stack.
     std::map<int, int> index;
-    for (auto k = L.own.rbegin(); k != L.own.rend(); ++k)
-        index[*k] = args + static_cast<int>(index.size());
-    auto at = [&](int k) { return framecell(name, k < 0 ? index.at(k) : k); };
-    auto argat = [&](const std::string& g, int k) { return framecell(g, k); };
+    for (int k : L.own) index[k] = static_cast<int>(index.size());
+    auto at = [&](int k) { return framecell(name, k < 0 ? index.at(k) : plan.origin.at(name) + k); };
+    auto argat = [&](const std::string& g, int k) { return framecell(g, plan.origin.at(g) + k); };
     std::set<size_t> keeprel;
     for (const Site& s : L.sites)
         if (s.rel && !plan.compiled(s.callee)) keeprel.insert(s.rel);
@@ -1876,7 +1875,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             Unit& u = units[k];
             if (!u.first) continue;
             Fn fn = u.fn;
-            if (plan.compiled(u.name)) lowerfixed(fn, u.name, u.lay, facts.at(u.name).args, plan);
+            if (plan.compiled(u.name)) lowerfixed(fn, u.name, u.lay, plan);
             else lower(fn);
             ok[k] = optimizelast(fn);
             if (!ok[k] && plan.compiled(u.name)) {

@@ -2,6 +2,7 @@
    (or in a routine it calls) would enter isr at the eighth counted level,
    where the multiply isr calls would overflow the hardware stack: the
    counted build stops at isr's entry instead.
+   build: checked (the unchecked build has no such trap)
    expect: stop: fault (call stack overflow in isr) */
 extern char INTCON, OPTION_REG, TMR0;
 char f, ticks, sq;

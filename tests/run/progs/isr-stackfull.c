@@ -4,6 +4,7 @@
    the fault trap before it writes any, so `big` keeps its last byte.
    The timer is set up in #asm, as a program may do instead of naming
    the registers from C.
+   build: checked (the unchecked build has no such trap)
    expect: stop: fault (software stack ran into the data)
    expect: big = 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 77 */
 char big[23], ticks;

@@ -1,5 +1,6 @@
 /* The software stack runs into the data: the checked build stops at the
    fault trap instead of overwriting `big`.
+   build: checked (the unchecked build has no such trap)
    expect: stop: fault (software stack ran into the data) */
 char big[20];
 

@@ -1,6 +1,7 @@
 ; One program word beyond the 16C84's 1024: refused when assembled. main
 ; calls every routine of the core, so that all of them are placed at any
 ; level, and its nop keeps it the literal translation at -O1.
+; build: checked (the unchecked build fits)
 ; expect: stop: does not assemble
 ; message: program memory overflow
 	include '16c84.h'

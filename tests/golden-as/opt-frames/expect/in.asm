@@ -13,12 +13,12 @@ __RT_USE_INDR	equ	0	; 7
 __RT_USE_PUTSTK	equ	0	; 7
 	include	"16c84.h"	; 7
 add2_	; 19
-	movf	__fr_add2_,W	; 30
+	movf	__fr_add2_+1,W	; 30
 	movwf	_primary	; 30
-	movf	__fr_add2_+1,W	; 31
+	movf	__fr_add2_+2,W	; 31
 	addwf	_primary,F	; 32
 	movf	_primary,W	; 34
-	movwf	__fr_add2_+2	; 34
+	movwf	__fr_add2_	; 34
 	return	; 41
 twice_	; 48
 	movf	_stackptr,W	; 51
@@ -64,9 +64,9 @@ main_	; 108
 	call	twice_	; 112
 	incf	_stackptr,F	; 113
 	movf	_primary,W	; 114
-	movwf	__fr_add2_+1	; 114
+	movwf	__fr_add2_+2	; 114
 	movlw	0x04	; 115
-	movwf	__fr_add2_	; 116
+	movwf	__fr_add2_+1	; 116
 	call	add2_	; 118
 	movwf	r_	; 120
 	movlw	0x02	; 121
@@ -88,6 +88,6 @@ main_	; 108
 	__frames_:3	; 152
 	endc	; 152
 __fr_add2_	equ	__frames_+0	; 152
-__fr_main_	equ	__frames_+0	; 152
+__fr_main_	equ	__frames_+3	; 152
 	include	"rt-end.inc"	; 152
 	end	; 152

@@ -13,19 +13,19 @@ __RT_USE_INDR	equ	0	; 7
 __RT_USE_PUTSTK	equ	0	; 7
 	include	"16c84.h"	; 7
 add2_	; 19
-	movf	__fr_add2_,W	; 30
+	movf	__fr_add2_+1,W	; 30
 	movwf	_primary	; 30
-	movf	__fr_add2_+1,W	; 31
+	movf	__fr_add2_+2,W	; 31
 	addwf	_primary,F	; 32
 	movf	_primary,W	; 34
-	movwf	__fr_add2_+2	; 34
+	movwf	__fr_add2_	; 34
 	movlw	0x0A	; 42
-	subwf	__fr_add2_+2,W	; 42
+	subwf	__fr_add2_,W	; 42
 	btfsc	STATUS,C	; 44
 	goto	_2_	; 44
-	clrf	__fr_add2_+2	; 48
+	clrf	__fr_add2_	; 48
 _2_	; 51
-	movf	__fr_add2_+2,W	; 54
+	movf	__fr_add2_,W	; 54
 	movwf	_primary	; 54
 	return	; 58
 main_	; 65
@@ -48,9 +48,9 @@ _6_	; 94
 	goto	_5_	; 115
 _7_	; 116
 	movf	g_+1,W	; 122
-	movwf	__fr_add2_+1	; 123
+	movwf	__fr_add2_+2	; 123
 	movlw	0x04	; 124
-	movwf	__fr_add2_	; 125
+	movwf	__fr_add2_+1	; 125
 	call	add2_	; 127
 	movwf	t_	; 129
 	return	; 134
@@ -64,7 +64,7 @@ _7_	; 116
 	cblock	; 153
 	__frames_:4	; 153
 	endc	; 153
-__fr_add2_	equ	__frames_+1	; 153
-__fr_main_	equ	__frames_+0	; 153
+__fr_add2_	equ	__frames_+0	; 153
+__fr_main_	equ	__frames_+3	; 153
 	include	"rt-end.inc"	; 153
 	end	; 153
