@@ -1037,6 +1037,21 @@ bool dead(Fn& fn) {
 //   makes the value again in _secondary;
 //   nothing in between touches _secondary: the push becomes
 //   `movf _primary,W ; movwf _secondary`, the pop goes.
+// The records with the replacements `put` (record index -> what it
+// becomes); true when there was one.
+bool replace(std::vector<Ins>& c, const std::map<size_t, std::vector<Ins>>& put) {
+    if (put.empty()) return false;
+    std::vector<Ins> out;
+    out.reserve(c.size() + put.size());
+    for (size_t i = 0; i < c.size(); ++i) {
+        auto it = put.find(i);
+        if (it == put.end()) out.push_back(std::move(c[i]));
+        else out.insert(out.end(), it->second.begin(), it->second.end());
+    }
+    c = std::move(out);
+    return true;
+}
+
 bool pairs(Fn& fn) {
     live(fn);
     int next = 0;
@@ -1050,9 +1065,16 @@ bool pairs(Fn& fn) {
         if (skipped(fn, i)) v.forget();
     }
     auto& c = fn.code;
+    // Every pair in one walk: the records a rewrite replaces, by index of
+    // the records as they came. A pair inside one already taken waits for
+    // the next round; pairs apart do not change what the others rely on
+    // (the value pushed, what is read after them).
+    std::map<size_t, std::vector<Ins>> put;
+    size_t taken = 0;   // records up to here belong to a rewritten pair
     for (size_t i = 0; i < c.size(); ++i) {
         if (!c[i].is("call") || !eq(c[i].args, "_push_") || fn.depth[i] < 0 || skipped(fn, i))
             continue;
+        if (!put.empty() && i <= taken) continue;
         int d = fn.depth[i];
         size_t j = i + 1;
         bool usess = false, clean = true;
@@ -1090,22 +1112,22 @@ bool pairs(Fn& fn) {
                 make.push_back(mkins("@frame", std::string(dialect::secondary) + "," +
                                                    std::to_string(pv.n), src));
             else make.push_back(mkins("movwf", dialect::secondary, src));
-            c.erase(c.begin() + j);
-            c.insert(c.begin() + j, make.begin(), make.end());
-            c.erase(c.begin() + i);
-            return true;
+            put[i] = {};
+            put[j] = make;
+            taken = j;
+            continue;
         }
         if (!usess) {
             bool wlive = fn.liveout[j] & rW;
-            if (wlive) c[j] = mkins("movf", std::string(dialect::secondary) + ",W", src);
-            else c.erase(c.begin() + j);
+            put[j] = {};
+            if (wlive) put[j].push_back(mkins("movf", std::string(dialect::secondary) + ",W", src));
             int s = c[i].src;
-            c[i] = mkins("movwf", dialect::secondary, s);
-            c.insert(c.begin() + i, mkins("movf", std::string(dialect::primary) + ",W", s));
-            return true;
+            put[i] = {mkins("movf", std::string(dialect::primary) + ",W", s),
+                      mkins("movwf", dialect::secondary, s)};
+            taken = j;
         }
     }
-    return false;
+    return replace(c, put);
 }
 
 // compares: `call _gXX_ ; movf _primary,W ; btfsc|btfss STATUS,Z ; goto L`
@@ -1115,6 +1137,9 @@ bool comparesp(Fn& fn) {
     live(fn);
     auto& c = fn.code;
     const std::string P = dialect::primary, S = dialect::secondary;
+    // Every site in one walk: each replaces its own four records and reads
+    // no more than they did.
+    std::map<size_t, std::vector<Ins>> put;
     for (size_t i = 0; i + 3 < c.size(); ++i) {
         if (!c[i].is("call") || !iscompare(c[i].args) || skipped(fn, i)) continue;
         if (!c[i + 1].is("movf") || c[i + 1].args != P + ",W") continue;
@@ -1153,11 +1178,11 @@ bool comparesp(Fn& fn) {
         seq.push_back(mkins(tws == jumpwhentrue ? "btfsc" : "btfss", "STATUS," + flag,
                             c[i + 2].src));
         seq.push_back(c[i + 3]);
-        c.erase(c.begin() + i, c.begin() + i + 4);
-        c.insert(c.begin() + i, seq.begin(), seq.end());
-        return true;
+        put[i] = seq;
+        put[i + 1] = put[i + 2] = put[i + 3] = {};
+        i += 3;
     }
-    return false;
+    return replace(c, put);
 }
 
 // jumps: a jump to a jump goes to the end of the chain; a jump to the next
@@ -1187,6 +1212,8 @@ bool jumps(Fn& fn) {
             changed = true;
         }
     }
+    // Each rewrite below looks only at the records as they now are (no
+    // index of labels, no liveness), so the walk goes on after it.
     for (size_t i = 0; i < c.size(); ++i) {
         if (!c[i].is("goto")) continue;
         // goto to the next record
@@ -1202,7 +1229,9 @@ bool jumps(Fn& fn) {
                 if (skipped(fn, p)) continue;
             }
             c.erase(c.begin() + p, c.begin() + i + 1);
-            return true;
+            changed = true;
+            i = p - 1;   // the record now at p is next (from 0 it wraps, as unsigned does)
+            continue;
         }
         // skip ; goto L1 ; goto L2 ; L1
         if (skipped(fn, i) && i + 1 < c.size() && c[i + 1].is("goto") && i > 0 &&
@@ -1213,7 +1242,8 @@ bool jumps(Fn& fn) {
             if (l1next && (c[i - 1].is("btfsc") || c[i - 1].is("btfss"))) {
                 c[i - 1].op = c[i - 1].is("btfsc") ? "btfss" : "btfsc";
                 c.erase(c.begin() + i);
-                return true;
+                changed = true;
+                --i;   // the goto now at i is looked at next
             }
         }
     }
@@ -1285,6 +1315,9 @@ void lower(Fn& fn) {
 bool literals(Fn& fn) {
     live(fn);
     auto& c = fn.code;
+    // Every site in one walk: each rewrite reads less than the pair it
+    // replaces, so what is read after the others stays as it was.
+    std::map<size_t, std::vector<Ins>> put;
     for (size_t i = 0; i + 1 < c.size(); ++i) {
         if (!c[i].is("movlw") || skipped(fn, i) || skipped(fn, i + 1)) continue;
         Lit l = literal(c[i].args);
@@ -1293,20 +1326,19 @@ bool literals(Fn& fn) {
         const Ins& n = c[i + 1];
         std::string f = n.reg();
         if (n.is("movwf") && l.n == 0 && !(after & (rW | rZ))) {
-            c[i] = mkins("clrf", f, c[i].src);
-            c.erase(c.begin() + i + 1);
-            return true;
+            put[i] = {mkins("clrf", f, c[i].src)};
+            put[++i] = {};
+            continue;
         }
         if ((n.is("addwf") || n.is("subwf")) && eq(n.dest(), "F") && !(after & (rW | rC))) {
             int v = n.is("addwf") ? l.n : (0x100 - l.n) & 0xFF;
             if (v == 1 || v == 0xFF) {
-                c[i] = mkins(v == 1 ? "incf" : "decf", f + ",F", c[i].src);
-                c.erase(c.begin() + i + 1);
-                return true;
+                put[i] = {mkins(v == 1 ? "incf" : "decf", f + ",F", c[i].src)};
+                put[++i] = {};
             }
         }
     }
-    return false;
+    return replace(c, put);
 }
 
 // peep: short runs of records written in fewer words, each with the same

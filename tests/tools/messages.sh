@@ -32,7 +32,7 @@ cases=(
   "-n too large|zarvo-run -n 1000000000000001 good.c|2|2>usage: zarvo-run|any"
   "-n exact|zarvo-run -n 100 loop.c|1|-^cycles: 100\$|0"
   "-n 1|zarvo-run -n 1 loop.c|2|2>usage: zarvo-run|any"
-  "rom overflow|zarvo-as -c romover.s|1|2>romover.s:26: error: program memory overflow: the program needs 1025 words; the 16c84 has 1024|2"
+  "rom overflow|zarvo-as -c romover.s|1|2>romover.s:27: error: program memory overflow: the program needs 1025 words; the 16c84 has 1024|2"
   "ram overflow|zarvo-as ramover.s|1|2>error: RAM overflow: the program needs 37 bytes (33 of data, 4 for the stack); the 16c84 has 36|1"
   "bad -L|zarvo-as -L /no/such good.s|1|2>good.s: error: run-time library not found in /no/such|1"
   "bad ZARVO_RUNTIME|env ZARVO_RUNTIME=/no/such zarvo-as good.s|1|2>run-time library not found in /no/such|1"

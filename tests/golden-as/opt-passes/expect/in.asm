@@ -19,7 +19,7 @@ add2_	; 19
 	addwf	_primary,F	; 32
 	movf	_primary,W	; 34
 	movwf	__fr_add2_	; 34
-	movlw	0x0A	; 42
+	movlw	0x0A	; 39
 	subwf	__fr_add2_,W	; 42
 	btfsc	STATUS,C	; 44
 	goto	_2_	; 44
