@@ -58,9 +58,9 @@ struct FramePlan {
 // reachable from both main_ and isr_, never named but in a call, and every
 // caller has a compiled frame too (main_ and isr_ have no callers). A
 // callee's frame lies below its caller's arguments and the caller's own
-// bytes live at the call (`live`); a function whose arguments wait while
-// another runs lies above it (`pending`); the handler's frames lie below
-// all frames of main's side. Calls from code outside the functions count
+// bytes live at the call (`live`); a function that runs while another's
+// arguments wait lies below them (`pending`); the handler's frames lie
+// below all frames of main's side. Calls from code outside the functions count
 // as a caller without a frame: "" in `fns` callees.
 FramePlan planframes(const std::map<std::string, FrameFn>& fns);
 
