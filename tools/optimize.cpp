@@ -27,16 +27,20 @@
 // tracked. Processor registers named from C and the globals the handler
 // shares are accessed as written: no access goes and none is remembered.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialect.h"
 #include "frames.h"
 #include "names.h"
+#include "passes.h"
 #include "pic.h"
 
 namespace zarvo::tools {
@@ -2015,6 +2019,64 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) 
         i = e;
     }
     code = std::move(out);
+}
+
+// One pass at a time, for the tests of each pass (passes.h).
+namespace {
+
+struct NamedPass {
+    std::string_view name;
+    Pass run;   // true: the records changed (depths: they agree)
+};
+
+constexpr std::array<NamedPass, 10> passtable{{
+    {"depths", depths},
+    {"frames", frames},
+    {"values", values},
+    {"dead", dead},
+    {"pairs", pairs},
+    {"compares", comparesp},
+    {"jumps", jumps},
+    {"lower", [](Fn& fn) {
+         lower(fn);
+         return true;
+     }},
+    {"literals", literals},
+    {"peep", peep},
+}};
+
+}  // namespace
+
+std::vector<std::string_view> passnames() {
+    std::vector<std::string_view> out;
+    for (const NamedPass& p : passtable) out.push_back(p.name);
+    return out;
+}
+
+bool runpass(std::string_view pass, std::vector<Ins>& code, const PassEnv& env) {
+    auto p = std::find_if(passtable.begin(), passtable.end(),
+                          [&](const NamedPass& q) { return q.name == pass; });
+    if (p == passtable.end()) throw std::invalid_argument("no pass " + std::string(pass));
+    std::set<std::string> funcs = env.funcs;
+    for (const Ins& i : code)
+        if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
+    std::map<std::string, Set> entry;
+    for (const auto& [f, r] : env.entry) entry[f] = (r.primary ? rP : 0) | (r.secondary ? rS : 0);
+    Fn fn;
+    fn.code = code;
+    fn.funcs = &funcs;
+    fn.vol = &env.volatiles;
+    fn.allvol = env.allvolatile;
+    fn.entry = env.entry.empty() ? nullptr : &entry;
+    fn.result = env.resultread ? rP : 0;
+    fn.wret = env.wresult.empty() ? nullptr : &env.wresult;
+    fn.retw = env.retw;
+    if (!depths(fn)) return false;
+    p->run(fn);
+    fn.liveok = false;
+    if (!depths(fn)) return false;
+    code = std::move(fn.code);
+    return true;
 }
 
 }  // namespace zarvo::tools
