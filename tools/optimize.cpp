@@ -1150,9 +1150,13 @@ bool comparesp(Fn& fn) {
         if (!(c[i + 2].is("btfsc") || c[i + 2].is("btfss")) || !eq(c[i + 2].args, "STATUS,Z"))
             continue;
         if (!c[i + 3].is("goto")) continue;
-        Set livein2 = rZ | fn.liveout[i + 2];
-        if (livein2 & (rP | rW | rC)) continue;
+        // Nothing after may read the 0/1 result, W or C; nor Z, unless
+        // the new test leaves Z as `movf _primary,W` did (_bool_ and
+        // _gne_: Z set exactly when the result is 0).
         const std::string& r = c[i].args;
+        Set after = fn.liveout[i + 2];
+        if (after & (rP | rW | rC)) continue;
+        if ((after & rZ) && !eq(r, "_bool_") && !eq(r, "_gne_")) continue;
         std::vector<Ins> seq;
         std::string flag;
         bool tws;   // the flag set means the relation holds

@@ -1713,13 +1713,13 @@ _1_
     return cases;
 }
 
-// A fault of the pass, kept here disabled until it is fixed: the rewrite
-// checks that nothing after the test reads _primary, W or C, but not Z,
-// which `movf _primary,W` left testing the 0/1 result on both paths. At
+// A fault the pass had: the rewrite checked that nothing after the test
+// reads _primary, W or C, but not Z, which `movf _primary,W` left testing
+// the 0/1 result on both paths. At
 // _1_ (reached when the result is 0) Z is always set, so `clrf n_` never
 // runs; after the rewrite Z there tests _secondary - _primary == 0, and
 // `clrf n_` runs whenever g_ > h_. The records must stay as they are.
-TEST(ComparesFault, DISABLED_ZReadAtTheTarget) {
+TEST(ComparesFault, ZReadAtTheTarget) {
     check("compares", {"z_read_at_the_target",
                        ltfixture("    clrf k_", "    btfss STATUS,Z\n    clrf n_")});
 }
