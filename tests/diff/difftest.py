@@ -3,6 +3,7 @@
 
     difftest.py --zarvo-run build/zarvo-run [--seed N] [--count N] [-j N]
                 [--config ARGS]... [--findings DIR] [--no-reduce]
+                [--reduce-limit N] [--progress N]
 
 Generates --count programs from --seed on (zgen.py), runs each with
 zarvo-run -p 16f84 in every configuration (default: the checked build and
@@ -11,8 +12,14 @@ example --config "-u" --config "-u -O0"), and compares how the run stopped,
 the stack balance, main's result and every global with the model's values.
 A program that differs is kept in the findings folder with the outputs,
 and reduced to a small program that still differs (reduced.c, with its
-expect lines from the model). Exit status: 0 no mismatch, 1 a mismatch,
-77 skipped (ZARVO_SKIP_RUN=1); 1 also when gpasm or gpsim is missing.
+expect lines from the model); --reduce-limit N reduces only the first N
+programs that differ (a long run over a known fault would spend its time
+reducing). --progress N prints a line every N programs. At the end a table
+gives, per configuration, the programs run, passed, differing (a run that
+hangs, stopping at the cycle limit or the wall clock, counted apart),
+refused and too big, and the seeds of each that differed. Exit status: 0 no
+mismatch, 1 a mismatch, 77 skipped (ZARVO_SKIP_RUN=1); 1 also when gpasm
+or gpsim is missing.
 """
 import argparse
 import os
@@ -21,6 +28,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
+import multiprocessing
 from concurrent.futures import ProcessPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,6 +37,8 @@ import zgen  # noqa: E402
 
 TARGET = "16f84"
 OPTS = None
+REDUCED = None            # programs reduced so far, shared by the workers
+HANG = ("cycle limit", "timeout")
 
 
 def expected(P, res, G, addr):
@@ -74,16 +85,19 @@ TOO_BIG = re.compile(r"program memory|does not fit|too many words|ROM", re.I)
 
 
 def run_config(src, P, model, cfg, work, zrun):
-    """One run: (kind, detail, output). kind: pass, mismatch, refused, toobig."""
+    """One run: (kind, detail, output). kind: pass, mismatch, hang (a
+    mismatch that stopped at the cycle limit or the clock), refused, toobig."""
     path = os.path.join(work, "p.c")
     with open(path, "w") as f:
         f.write(src)
-    cmd = [zrun, "-p", TARGET] + cfg.split() + ["p.c"]
+    # The cycle limit stops a program that hangs; the clock only guards
+    # against a simulator that does not, so it is far from any real run.
+    cmd = [zrun, "-p", TARGET, "-t", "600"] + cfg.split() + ["p.c"]
     try:
-        pr = subprocess.run(cmd, cwd=work, capture_output=True, text=True, timeout=60)
+        pr = subprocess.run(cmd, cwd=work, capture_output=True, text=True, timeout=900)
         out, err = pr.stdout, pr.stderr
     except subprocess.TimeoutExpired:
-        return "mismatch", ["zarvo-run timed out"], "", ""
+        return "hang", ["zarvo-run timed out"], "", ""
     got = parse_run(out)
     stop = got.get("stop", "")
     if stop.startswith("does not"):
@@ -91,17 +105,22 @@ def run_config(src, P, model, cfg, work, zrun):
             return "toobig", [stop], out, err
         return "refused", [stop], out, err
     res, G = model
-    # zarvo-run keeps its listing to itself: assemble the same .s once more
-    # (checked unless -u, as zarvo-run builds it) for the data addresses.
-    zas = os.path.join(os.path.dirname(zrun), "zarvo-as")
-    opts = [o for o in cfg.split() if o != "-u"] + ([] if "-u" in cfg.split() else ["-c"])
-    subprocess.run([zas, "-p", TARGET] + opts + ["p.s"], cwd=work, capture_output=True, timeout=60)
-    want = expected(P, res, G, listing_addresses(os.path.join(work, "p.lst")))
+    addr = {}
+    if any(g.ptr is not None for g in P.globals):
+        # zarvo-run keeps its listing to itself: assemble the same .s once more
+        # (checked unless -u, as zarvo-run builds it) for the data addresses.
+        zas = os.path.join(os.path.dirname(zrun), "zarvo-as")
+        opts = [o for o in cfg.split() if o != "-u"] + ([] if "-u" in cfg.split() else ["-c"])
+        subprocess.run([zas, "-p", TARGET] + opts + ["p.s"], cwd=work, capture_output=True, timeout=900)
+        addr = listing_addresses(os.path.join(work, "p.lst"))
+    want = expected(P, res, G, addr)
     diffs = []
     for key, w in want.items():
         if got.get(key) != w:
             diffs.append("%s: want %s, got %s" % (key, w, got.get(key, "(nothing)")))
-    return ("mismatch" if diffs else "pass"), diffs, out, err
+    if not diffs:
+        return "pass", diffs, out, err
+    return ("hang" if stop.startswith(HANG) else "mismatch"), diffs, out, err
 
 
 def header(P, model, addr=None):
@@ -226,6 +245,13 @@ def candidates(P):
             Q = P.copy()
             Q.globals = [x for x in P.globals if x is not g]
             yield Q
+    if P.regs:
+        Q = P.copy()                       # no registers: the model refuses it if one is still read
+        Q.regs = []
+        for f in Q.funcs:
+            f.body = [s for s in f.body if not (s.k == "expr" and s.a[0].k == "assign"
+                                                and s.a[0].a[1].k == "var" and s.a[0].a[1].a[1].startswith("r:"))]
+        yield Q
     for fi, f in enumerate(P.funcs):
         for v in f.locals:
             if len(re.findall(r"\b%s\b" % v.name, text)) <= 1:
@@ -258,6 +284,8 @@ def reduce(P, cfg, kind, zrun, work, budget=600):
 # ------------------------------------------------------------------ driver
 
 def one(seed):
+    """Runs the program of seed in every configuration: (seed, overall kind,
+    summary lines, the kind of each configuration's run)."""
     o = OPTS
     P, res, G = zgen.generate(seed)
     src = zgen.print_program(P, "/* seed %d */" % seed)
@@ -267,9 +295,10 @@ def one(seed):
         for cfg in o.config:
             kind, diffs, out, err = run_config(src, P, (res, G), cfg, work, o.zarvo_run)
             results.append((cfg, kind, diffs, out, err))
-        bad = [r for r in results if r[1] in ("mismatch", "refused")]
+        kinds = [r[1] for r in results]
+        bad = [r for r in results if r[1] in ("mismatch", "hang", "refused")]
         if not bad:
-            return seed, "toobig" if any(r[1] == "toobig" for r in results) else "pass", []
+            return seed, "toobig" if "toobig" in kinds else "pass", [], kinds
         d = os.path.join(o.findings, "seed%d" % seed)
         os.makedirs(d, exist_ok=True)
         with open(os.path.join(d, "prog.c"), "w") as f:
@@ -285,7 +314,7 @@ def one(seed):
                 f.write(out + "\n--- stderr\n" + err)
             if kind in ("mismatch", "refused"):
                 summary.append("[%s] %s: %s" % (cfg or "checked", kind, "; ".join(diffs)))
-        if not o.no_reduce:
+        if not o.no_reduce and take_reduction(o):
             cfg, kind = bad[0][0], bad[0][1]
             R = reduce(P, cfg, kind, o.zarvo_run, work)
             m = zgen.evaluate(R)
@@ -295,14 +324,26 @@ def one(seed):
             summary.append("reduced [%s] %s: %s" % (cfg or "checked", k, "; ".join(diffs)))
         with open(os.path.join(d, "summary.txt"), "w") as f:
             f.write("\n".join(summary) + "\n")
-        return seed, "mismatch", summary
+        return seed, "mismatch", summary, kinds
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
-def init(o):
-    global OPTS
+def take_reduction(o):
+    """Whether this mismatch is reduced: all of them, or the first --reduce-limit."""
+    if o.reduce_limit is None:
+        return True
+    with REDUCED.get_lock():
+        if REDUCED.value >= o.reduce_limit:
+            return False
+        REDUCED.value += 1
+        return True
+
+
+def init(o, reduced):
+    global OPTS, REDUCED
     OPTS = o
+    REDUCED = reduced
     if o.model_fault:          # a wrong model: x - 1 gives x
         right = zgen.binop
         zgen.binop = lambda op, a, b: a if op == "-" and b == 1 else right(op, a, b)
@@ -317,6 +358,8 @@ def main():
     ap.add_argument("--config", action="append")
     ap.add_argument("--findings", default="diff-findings")
     ap.add_argument("--no-reduce", action="store_true")
+    ap.add_argument("--reduce-limit", type=int, help="reduce only the first N programs that differ")
+    ap.add_argument("--progress", type=int, default=0, help="a progress line every N programs")
     ap.add_argument("--model-fault", action="store_true",
                     help="break the model's x - 1 (checks that a mismatch fails and is reduced)")
     # "--config -u": the value starts with "-", which argparse would read
@@ -340,19 +383,41 @@ def main():
         print("FAIL: gpasm or gpsim not installed (bash tests/setup.sh; ZARVO_SKIP_RUN=1 skips)")
         return 1
     counts = {"pass": 0, "mismatch": 0, "toobig": 0}
+    per = {c: {"pass": 0, "mismatch": 0, "hang": 0, "refused": 0, "toobig": 0, "seeds": []} for c in o.config}
     bad = []
-    with ProcessPoolExecutor(max_workers=o.j, initializer=init, initargs=(o,)) as ex:
-        for seed, kind, summary in ex.map(one, range(o.seed, o.seed + o.count)):
+    start = time.time()
+    done = 0
+    with ProcessPoolExecutor(max_workers=o.j, initializer=init,
+                             initargs=(o, multiprocessing.Value("i", 0))) as ex:
+        for seed, kind, summary, kinds in ex.map(one, range(o.seed, o.seed + o.count), chunksize=4):
             counts[kind] += 1
+            done += 1
+            for cfg, k in zip(o.config, kinds):
+                per[cfg][k] += 1
+                if k in ("mismatch", "hang", "refused"):
+                    per[cfg]["seeds"].append(seed)
             if kind == "mismatch":
                 bad.append(seed)
                 print("seed %d: MISMATCH (kept in %s/seed%d)" % (seed, o.findings, seed))
                 for s in summary:
                     print("   " + s)
-                sys.stdout.flush()
-    print("programs %d (seeds %d..%d), configurations %s: %d pass, %d mismatch, %d too big"
+            if o.progress and done % o.progress == 0:
+                el = time.time() - start
+                print("progress: %d of %d programs, %d differ, %.0f s, %.1f programs/s"
+                      % (done, o.count, len(bad), el, done / el))
+            sys.stdout.flush()
+    print("%-16s %8s %8s %8s %6s %8s %8s" % ("configuration", "programs", "pass", "mismatch", "hang",
+                                              "refused", "too big"))
+    for cfg in o.config:
+        c = per[cfg]
+        print("%-16s %8d %8d %8d %6d %8d %8d" % (repr(cfg), o.count, c["pass"], c["mismatch"], c["hang"],
+                                                 c["refused"], c["toobig"]))
+    for cfg in o.config:
+        if per[cfg]["seeds"]:
+            print("seeds that differ in %r: %s" % (cfg, " ".join(map(str, per[cfg]["seeds"]))))
+    print("programs %d (seeds %d..%d), configurations %s: %d pass, %d mismatch, %d too big, %.0f s"
           % (o.count, o.seed, o.seed + o.count - 1, ", ".join(repr(c) for c in o.config),
-             counts["pass"], counts["mismatch"], counts["toobig"]))
+             counts["pass"], counts["mismatch"], counts["toobig"], time.time() - start))
     return 1 if bad else 0
 
 

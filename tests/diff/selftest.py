@@ -10,8 +10,8 @@ out by hand below. The programs the builder draws for --count seeds from
 --seed (and a few seeds that once gave an undefined program) must pass the
 fresh check without the safety net in generate() having to throw a draw
 away, and together they must hold every construct of COVERAGE at least
-MIN_PROGRAMS times per 1000 programs (the table is printed). Exit status 0
-when all hold.
+MIN_PROGRAMS times per 1000 programs (the table is printed; with fewer
+than 1000 seeds it is only printed). Exit status 0 when all hold.
 """
 import argparse
 import collections
@@ -255,7 +255,8 @@ def cases():
     def g2(m):
         a = local(m, "l0", 2)
         p, q = local(m, "l1", ptr="l:l0"), local(m, "l2", ptr="l:l0")
-        return [estmt(assign(index(arrnode(a), const(0)), const(4))), estmt(assign(index(arrnode(a), const(1)), const(9))),
+        return [estmt(assign(index(arrnode(a), const(0)), const(4))),
+                estmt(assign(index(arrnode(a), const(1)), const(9))),
                 estmt(assign(var(p), arrnode(a))), estmt(assign(var(q), bin_("+", arrnode(a), const(1), ty=p.ty))),
                 estmt(assign(deref(var(p)), bin_("+", deref(var(q)), const(1)))),
                 estmt(assign(G("g3"), bin_("+", index(arrnode(a), const(0)), bin_("-", var(q), var(p)))))]
@@ -327,6 +328,12 @@ def runtime_cases():
     def r5(m):
         return [estmt(assign(G("g3"), N("var", "PORTB", "r:PORTB", ty="b")))]
     out["PORTB read before it is written"] = one(r5)
+
+    def r6(m):
+        return [estmt(assign(N("var", "TRISB", "r:TRISB", ty="b"), const(1))),
+                estmt(assign(N("var", "PORTB", "r:PORTB", ty="b"), const(7))),
+                estmt(assign(G("g3"), N("var", "PORTB", "r:PORTB", ty="b")))]
+    out["TRISB = 1; PORTB = 7; g3 = PORTB: RB0 is an input"] = one(r6)
     return out
 
 
@@ -399,7 +406,7 @@ def main():
     print("programs of %d holding each construct (at least %d):" % (o.count, need))
     for name in COVERAGE:
         print("  %5d  %s" % (seen[name], name))
-        if seen[name] < need:
+        if seen[name] < need and o.count >= 1000:     # fewer programs: the table only
             fails.append("construct made too rarely: %s (%d programs)" % (name, seen[name]))
     for name in sorted(set(seen) - set(COVERAGE)):
         fails.append("construct not in the coverage table: %s" % name)

@@ -1865,14 +1865,18 @@ class Model:
         return obj, off
 
     def get(self, L):
-        v = self.mem[L[0]][L[1]]
-        if v is None:
+        m = self.mem.get(L[0])
+        if m is None:
+            raise Invalid("no such object")
+        if m[L[1]] is None:
             raise Invalid("uninitialised")
-        return v
+        if L[0] == "r:PORTB" and self.mem["r:TRISB"][0] != 0:
+            raise Invalid("PORTB read with pins as inputs")     # it would read the pins
+        return m[L[1]]
 
     def put(self, L, v):
         if L[0] not in self.mem:
-            raise Invalid("object gone")
+            raise Invalid("no such object")
         self.mem[L[0]][L[1]] = v
 
     def padd(self, p, d):
