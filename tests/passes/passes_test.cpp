@@ -1630,17 +1630,18 @@ _1_
     return cases;
 }
 
-// The fixture of comparerewrites with _glt_ and `{after}` on the path
-// that does not jump, `{target}` at _1_.
-std::string ltfixture(const std::string& after, const std::string& target) {
+// The fixture of comparerewrites with `{after}` on the path that does not
+// jump, `{target}` at _1_; `rewritten` the compare that replaces the call.
+std::string ltfixture(const std::string& after, const std::string& target,
+                      const std::string& routine = "_glt_", const std::string& rewritten = "") {
+    std::string test = rewritten.empty() ? "    call " + routine + "\n    movf _primary,W" : rewritten;
     return fill(R"(
 f_
     movf g_,W
     movwf _secondary
     movf h_,W
     movwf _primary
-    call _glt_
-    movf _primary,W
+{test}
     btfsc STATUS,Z
     goto _1_
 {after}
@@ -1648,7 +1649,7 @@ _1_
 {target}
     movf m_,W
     movwf _primary
-    return)", {{"after", after}, {"target", target}});
+    return)", {{"after", after}, {"target", target}, {"test", test}});
 }
 
 std::vector<Case> comparecases() {
@@ -1657,6 +1658,18 @@ std::vector<Case> comparecases() {
         {"result_read_at_the_target", ltfixture("    clrf k_", "    movf _primary,W\n    movwf n_")},
         {"w_read_after", ltfixture("    movwf k_", "")},
         {"carry_read_after", ltfixture("    btfsc STATUS,C\n    clrf k_", "")},
+        // Z read after: only where the new test leaves Z as it was, set
+        // exactly when the 0/1 result is 0 (_gne_: _secondary == _primary,
+        // _bool_: _primary == 0); _geq_'s would be the other way round.
+        {"z_read_at_the_target_after_geq",
+         ltfixture("    clrf k_", "    btfss STATUS,Z\n    clrf n_", "_geq_")},
+        {"z_read_at_the_target_after_gne",
+         ltfixture("    clrf k_", "    btfss STATUS,Z\n    clrf n_", "_gne_"),
+         ltfixture("    clrf k_", "    btfss STATUS,Z\n    clrf n_", "",
+                   "    movf _secondary,W\n    xorwf _primary,W")},
+        {"z_read_at_the_target_after_bool",
+         ltfixture("    clrf k_", "    btfss STATUS,Z\n    clrf n_", "_bool_"),
+         ltfixture("    clrf k_", "    btfss STATUS,Z\n    clrf n_", "", "    movf _primary,W")},
         {"label_inside", R"(
 f_
     call _geq_

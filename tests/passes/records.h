@@ -5,6 +5,7 @@
 // skipped.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,8 @@ inline std::vector<Ins> records(std::string_view text) {
     return out;
 }
 
-// Records back in the form of the cases, one a line.
+// Records back in the form of the cases, one a line (a line kept as
+// written with its tabs as spaces).
 inline std::string show(const std::vector<Ins>& code) {
     std::string s;
     for (const Ins& i : code) {
@@ -70,7 +72,8 @@ inline std::string show(const std::vector<Ins>& code) {
             size_t tab = t.find('\t', 1);
             t = "    " + t.substr(1, tab == std::string::npos ? tab : tab - 1) +
                 (tab == std::string::npos ? "" : " " + t.substr(tab + 1));
-        }
+        } else
+            std::replace(t.begin(), t.end(), '\t', ' ');   // "__fr_f_ equ __frames_+0"
         s += t + "\n";
     }
     return s;
