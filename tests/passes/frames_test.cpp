@@ -47,7 +47,17 @@ std::vector<Ins> literal(const std::string& name) {
     AsOptions opt;
     opt.optimize = 0;
     Translation t;
-    EXPECT_TRUE(translate(name + ".s", text.str(), opt, t, stderr)) << name;
+    // The diagnostics (a recursion warning) only when the translation fails.
+    FILE* diag = std::tmpfile();
+    if (!translate(name + ".s", text.str(), opt, t, diag ? diag : stderr)) {
+        std::string said;
+        if (diag) {
+            std::rewind(diag);
+            for (int ch; (ch = std::fgetc(diag)) != EOF;) said += static_cast<char>(ch);
+        }
+        ADD_FAILURE() << name << ".s does not translate:\n" << said;
+    }
+    if (diag) std::fclose(diag);
     // Each line is the record's gpasm line and, for most, "\t; N".
     std::vector<Ins> code;
     std::istringstream lines(t.text);
@@ -320,6 +330,31 @@ main_
 __fr_f_ equ __frames_+1
 __fr_h_ equ __frames_+0
 __fr_main_ equ __frames_+3)"));
+}
+
+// A recursive callee keeps the software stack: main pushes its argument
+// and releases it after the call as before (the release now incf), and
+// only main's k has a compiled byte, at 0.
+TEST(Frames, CalleeOnTheSoftwareStack) {
+    EXPECT_EQ(layout("stack-callee", {"main_"}), want(R"(
+main_
+    movlw 0x02
+    movwf _primary
+    movwf __fr_main_
+    call _push_
+    call down_
+    incf _stackptr,F
+    movf _primary,W
+    movwf _secondary
+    movf __fr_main_,W
+    movwf _primary
+    movf _secondary,W
+    addwf _primary,F
+    movf _primary,W
+    movwf r_
+    return
+    __frames_:1
+__fr_main_ equ __frames_+0)"));
 }
 
 }  // namespace
