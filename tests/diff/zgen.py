@@ -40,7 +40,8 @@ The generator keeps every program defined:
     reads an uninitialised local, recurses deeper than planned or runs too
     long (the generator then draws again);
   - globals plus the worst-case stack (local arrays and recursion counted)
-    stay well inside the 16F84's RAM.
+    stay well inside the 16F84's RAM, and the code (estimated by words())
+    inside its 1024 words.
 The interrupt handler is defined but its interrupt is never enabled, so it
 never runs: the optimiser must still treat the globals it shares as
 volatile, and the functions both sides call keep the software stack.
@@ -54,7 +55,7 @@ MAX_LEVEL = 5              # function levels below main
 ISR_LEVEL = 2              # with a handler: main's side 2 levels, the handler calls leaves
 MAX_REC = 3                # a recursive function goes at most this deep below itself
 STEP_LIMIT = 8000
-MAX_NODES = 215            # keeps the code well inside 1024 words
+MAX_NODES = 235            # the statements are shared out to stay about this size
 REGS = ["PORTB", "EEDATA", "EEADR"]     # read back what was written (TRISB = 0 first)
 ASM_OPS = {"incf": "incf %s_,F", "decf": "decf %s_,F", "comf": "comf %s_,F", "clrf": "clrf %s_",
            "swapf": "swapf %s_,F", "inc": "inc %s_", "dec": "dec %s_", "not": "not %s_", "neg": "neg %s_"}
@@ -475,7 +476,7 @@ class Gen:
         if self.chance(0.2):
             P.regs = [Var("TRISB", "char", "r", ro=True)] + \
                 [Var(x, "char", "r") for x in REGS if x == "PORTB" or self.chance(0.4)]
-        has_isr = self.chance(0.15)
+        has_isr = self.chance(0.2)
         P.top = ISR_LEVEL if has_isr else MAX_LEVEL
         nfun = r.choice([0, 1, 2, 2, 3, 3, 4, 4, 5, 6])
         levels = sorted(r.randint(1, P.top) for _ in range(nfun))
@@ -2140,7 +2141,7 @@ def generate(seed):
         P = g.program()
         if global_bytes(P) + stack_need(P) + run_time_bytes(P) > RAM_FOR_DATA - MIN_STACK - 6:
             continue
-        if not fits_lines(print_program(P)) or size_of(P) > MAX_NODES:
+        if not fits_lines(print_program(P)) or words(P) > WORDS_LIMIT:
             continue
         if sequencing_fault(P):
             continue                 # a safety net: the builder should not get here
@@ -2169,6 +2170,33 @@ def evaluate(P):
     if isinstance(res, tuple):
         return None
     return res, G
+
+
+# Program words at -O0 in the checked build, the most a configuration takes:
+# a fixed part, and for each node and statement its share, fitted on
+# generated programs (within about 30 words of what zarvo-as counts).
+WORDS_FIXED = 135
+WORDS = {"const": 3.8, "var": 3.8, "arr": 3.8, "sizeof": 3.8, "index": 5, "deref": 2, "addr": 1,
+         "+": 2, "-": 2, "&": 2, "|": 2, "^": 2, "*": 1, "/": 2, "%": 2, "<<": 2.5, ">>": 2.5,
+         "&&": 2, "||": 2, "=": 2.75, "compound": 4.8, "incdec": 4.4, "un": 2.2, "cond": 1.4,
+         "comma": 1.4, "call": 4, "if": 1.2, "for": 40, "while": 40, "do": 40, "gwhile": 40,
+         "switch": 13, "asm": 2.7}
+WORDS_LIMIT = 940          # 1024 less three times the estimate's spread
+
+
+def words(P):
+    """The estimate of P's program words (see WORDS)."""
+    t = WORDS_FIXED
+    for f in P.funcs:
+        t += 12.7 + (62 if f.role == "isr" else 0) + (31 if f.rec is not None else 0)
+        for n in nodes_of(f.body):
+            k = n.k
+            if k in ("bin", "assign"):
+                k = n.a[0] if k == "bin" or n.a[0] == "=" else "compound"
+            t += WORDS.get(k, 0)
+    if any(n.k == "bin" and n.a[0] in ("/", "%") for f in P.funcs for n in nodes_of(f.body)):
+        t += 3
+    return t
 
 
 def size_of(P):
