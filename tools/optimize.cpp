@@ -816,6 +816,7 @@ bool values(Fn& fn) {
         std::vector<Ins> rep;
         bool rewrite = false, keepfsr = false;   // keepfsr: the rewrite leaves FSR as it was
         bool keepflags = false;                  // the rewrite leaves Z and C as they were
+        bool keepw = false;                      // the rewrite leaves W as it was
         bool folds = false;                      // a routine became literals: they tell what it left
         if (!cond && iscode(in) && fn.depth[i] >= 0) {
             std::string f = in.reg(), d = in.dest();
@@ -941,16 +942,20 @@ bool values(Fn& fn) {
             } else if (in.is("@frame")) {
                 Val a{'f', std::stoi(in.dest()), ""};
                 Val* r = v.reg(f);
-                if (r && *r == a && (v.w == a || !(L & rW)) && !(L & (rZ | rC))) rewrite = true;
+                // W need not hold the address when nothing reads it; then
+                // the walk keeps what W held before.
+                if (r && *r == a && (v.w == a || !(L & rW)) && !(L & (rZ | rC)))
+                    rewrite = keepw = true;
             } else if (in.is("@ldf")) {
                 Val a{'f', std::stoi(in.args), ""};
                 if (v.slot.count(a.n) && v.slot[a.n] == v.p && v.w == v.p && !(L & rZ))
                     rewrite = keepfsr = true;
             }
         }
-        // A rewrite gives every location the value the record gave it (Z
-        // aside, below), so the walk goes on with the record's own effect:
-        // what is known stays true, also for what no record reads.
+        // A rewrite gives every location the value the record gave it (Z,
+        // and W where nothing reads it, aside, below), so the walk goes on
+        // with the record's own effect: what is known stays true, also for
+        // what no record reads.
         if (rewrite) {
             changed = true;
             for (const Ins& r : rep) out.push_back(r);
@@ -965,9 +970,10 @@ bool values(Fn& fn) {
         int c0 = v.c;
         Vals before;
         if (cond && !in.is("goto")) before = v;
-        Val fsr = v.fsr;
+        Val fsr = v.fsr, w0 = v.w;
         step(v, fn, i);
         if (keepfsr) v.fsr = fsr;
+        if (keepw) v.w = w0;
         // A movf that went or became a movlw left Z as it was.
         if (rewrite && (in.is("movf") || in.is("xorlw") || in.is("iorlw")) &&
             (rep.empty() || rep[0].is("movlw")))

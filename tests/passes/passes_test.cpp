@@ -806,6 +806,33 @@ f_
     movlw 0x01
     addwf _stackptr,F
     return)"},
+    // The address went from W when _primary's was made; the @frame of
+    // _secondary goes (nothing reads its W), and W still holds _primary's
+    // address, so the load of _secondary must stay.
+    {"frame_address_in_the_register_but_not_in_w", R"(
+f_
+    movlw 0x02
+    subwf _stackptr,F
+    @frame _secondary,-1
+    @frame _primary,-2
+    @frame _secondary,-1
+    movf _secondary,W
+    subwf _primary,W
+    movwf g_
+    movlw 0x02
+    addwf _stackptr,F
+    return)", R"(
+f_
+    movlw 0x02
+    subwf _stackptr,F
+    @frame _secondary,-1
+    @frame _primary,-2
+    movf _secondary,W
+    subwf _primary,W
+    movwf g_
+    movlw 0x02
+    addwf _stackptr,F
+    return)"},
     {"plain_global_read_twice", R"(
 f_
     movf PORTB_,W
