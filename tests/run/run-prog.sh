@@ -10,6 +10,8 @@
 #   args: -i RA0=1@2000        more zarvo-run options (words split at blanks;
 #                              every args: line adds its own)
 #   message: TEXT              text that must appear in the tools' messages
+#   build: checked             the program tests the checked build's traps:
+#                              CMake runs it in no unchecked configuration
 # Unless an expect line names another stop ("stop: fault ..."), the run
 # must stop at the halt ("stop: halt") with the stack balanced.
 # ZARVO_RUN_OPTS holds further zarvo-run options (for example -O0), split
