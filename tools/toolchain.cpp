@@ -13,6 +13,8 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -25,11 +27,31 @@
 namespace zarvo::tools {
 
 bool readfile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    int bad = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (bad) {
+        int err = bad;
+        close(fd);
+        errno = err;
+        return false;
+    }
+    text.clear();
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            close(fd);
+            errno = err;
+            return false;
+        }
+        text.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
     return true;
 }
 
@@ -200,9 +222,84 @@ void installsignals() {
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
 }
 
+namespace {
+
+// The start time of process `pid` in clock ticks since boot (field 22 of
+// /proc/PID/stat), or -1 when there is no such process or no /proc.
+long long starttime(const std::string& pid) {
+    std::string stat;
+    if (!readfile("/proc/" + pid + "/stat", stat)) return -1;
+    size_t close = stat.rfind(')');  // the command name may hold spaces
+    if (close == std::string::npos) return -1;
+    std::istringstream f(stat.substr(close + 1));
+    std::string field;
+    for (int k = 3; k <= 22; ++k)
+        if (!(f >> field)) return -1;
+    return std::atoll(field.c_str());
+}
+
+// The prefix of our work folders: "zarvo.PID.START." then mkdtemp's six
+// characters, so that a later run can tell whether the owner still runs.
+std::string ownerprefix() {
+    return "zarvo." + std::to_string(getpid()) + "." + std::to_string(starttime("self")) + ".";
+}
+
+bool alldigits(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Removes the work folder `dir` of a run that is gone: its plain files,
+// then the folder. A folder holding anything else is left alone.
+void removeorphan(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> files;
+    bool plain = true;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        struct stat s;
+        if (lstat((dir + "/" + n).c_str(), &s) != 0 || !S_ISREG(s.st_mode)) plain = false;
+        files.push_back(dir + "/" + n);
+    }
+    closedir(d);
+    if (!plain) return;
+    for (const auto& f : files) unlink(f.c_str());
+    rmdir(dir.c_str());
+}
+
+// Removes the work folders in `tmp` that a killed run of ours left: the
+// name says whose they are, and the owner is no longer running (no such
+// process, or one with another start time). Only our own user's folders.
+void sweeporphans(const std::string& tmp) {
+    if (starttime("self") < 0) return;  // no /proc: owners cannot be told
+    DIR* d = opendir(tmp.c_str());
+    if (!d) return;
+    std::vector<std::string> gone;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.rfind("zarvo.", 0) != 0) continue;
+        size_t a = n.find('.', 6), b = a == std::string::npos ? a : n.find('.', a + 1);
+        if (b == std::string::npos || n.size() != b + 7) continue;
+        std::string pid = n.substr(6, a - 6), start = n.substr(a + 1, b - a - 1);
+        if (!alldigits(pid) || !alldigits(start)) continue;
+        struct stat s;
+        std::string path = tmp + "/" + n;
+        if (lstat(path.c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != geteuid()) continue;
+        if (starttime(pid) == std::atoll(start.c_str())) continue;  // its owner runs
+        gone.push_back(path);
+    }
+    closedir(d);
+    for (const auto& g : gone) removeorphan(g);
+}
+
+}  // namespace
+
 WorkDir::WorkDir() {
     const char* t = std::getenv("TMPDIR");
-    std::string tmpl = std::string(t && *t ? t : "/tmp") + "/zarvo.XXXXXX";
+    std::string tmp = t && *t ? t : "/tmp";
+    sweeporphans(tmp);
+    std::string tmpl = tmp + "/" + ownerprefix() + "XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back(0);
     sigset_t set = endsignals(), old;
@@ -249,6 +346,7 @@ int runprocess(const std::vector<std::string>& argv, const std::string& log, int
     long long deadline = nowms() + timeoutms;
     sigset_t set = endsignals(), old;
     sigprocmask(SIG_BLOCK, &set, &old);
+    pid_t parent = getpid();
     pid_t pid = fork();
     if (pid < 0) {
         sigprocmask(SIG_SETMASK, &old, nullptr);
@@ -256,6 +354,9 @@ int runprocess(const std::vector<std::string>& argv, const std::string& log, int
     }
     if (pid == 0) {
         setpgid(0, 0);  // own group, so a timeout or a signal ends it and its children
+        // Ends with us whatever ends us, SIGKILL too; we may be gone already.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(notstarted);
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGCHLD}) signal(s, SIG_DFL);
         sigprocmask(SIG_SETMASK, &old, nullptr);
         int in = open("/dev/null", O_RDONLY);
@@ -534,49 +635,104 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
     return true;
 }
 
-bool install(const std::vector<std::pair<std::string, std::string>>& files, const char* tool) {
+namespace {
+
+// An exclusive lock on `path` (flock on a read-only descriptor) for as long
+// as the object lives. Runs that share an input take turns to put their
+// outputs in place. Without the file, or where flock is not supported,
+// there is no lock and the runs go on unordered.
+class PathLock {
+public:
+    explicit PathLock(const std::string& path)
+        : fd_(path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~PathLock() {
+        if (fd_ >= 0) close(fd_);  // closing releases the lock
+    }
+    PathLock(const PathLock&) = delete;
+    PathLock& operator=(const PathLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// Copies `from` to a new temporary file beside `to`; returns its name, or
+// an empty string after saying the failure. The name is registered for the
+// signal handler in `slot`.
+std::string stagecopy(const std::string& from, const std::string& to, const char* tool, int& slot) {
+    std::string tmpl = to + ".XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back(0);
+    sigset_t set = endsignals(), old;
+    sigprocmask(SIG_BLOCK, &set, &old);
+    int fd = mkstemp(buf.data());
+    slot = fd >= 0 ? stage(buf.data()) : -1;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    if (fd < 0) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", tool, to.c_str(), std::strerror(errno));
+        return "";
+    }
+    std::string text;
+    bool good = readfile(from, text);
+    int err = good ? 0 : EIO;
+    size_t done = 0;
+    while (good && done < text.size()) {
+        ssize_t w = write(fd, text.data() + done, text.size() - done);
+        if (w <= 0) good = false, err = errno;
+        else done += static_cast<size_t>(w);
+    }
+    fchmod(fd, 0644 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+    if (close(fd) != 0 && good) good = false, err = errno;
+    if (!good) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", tool, to.c_str(), std::strerror(err));
+        unlink(buf.data());
+        if (slot >= 0) stagedpaths[slot][0] = 0;
+        return "";
+    }
+    return buf.data();
+}
+
+}  // namespace
+
+bool install(const std::vector<std::pair<std::string, std::string>>& files, const char* tool,
+             const std::string& lock, const std::vector<std::string>& remove) {
     std::vector<std::pair<std::string, int>> staged;  // temporary name, cleanup slot
     bool ok = true;
     for (const auto& [from, to] : files) {
-        std::string text;
-        std::string tmpl = to + ".XXXXXX";
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back(0);
-        sigset_t set = endsignals(), old;
-        sigprocmask(SIG_BLOCK, &set, &old);
-        int fd = mkstemp(buf.data());
-        int slot = fd >= 0 ? stage(buf.data()) : -1;
-        sigprocmask(SIG_SETMASK, &old, nullptr);
-        if (fd < 0) {
-            std::fprintf(stderr, "%s: cannot write %s: %s\n", tool, to.c_str(), std::strerror(errno));
+        int slot;
+        std::string tmp = stagecopy(from, to, tool, slot);
+        if (tmp.empty()) {
             ok = false;
             break;
         }
-        staged.push_back({buf.data(), slot});
-        bool good = readfile(from, text);
-        size_t done = 0;
-        while (good && done < text.size()) {
-            ssize_t w = write(fd, text.data() + done, text.size() - done);
-            if (w <= 0) good = false;
-            else done += static_cast<size_t>(w);
-        }
-        fchmod(fd, 0644 & ~[] { mode_t m = umask(0); umask(m); return m; }());
-        if (close(fd) != 0) good = false;
-        if (!good) {
-            std::fprintf(stderr, "%s: cannot write %s\n", tool, to.c_str());
-            ok = false;
-            break;
-        }
+        staged.push_back({tmp, slot});
     }
-    // Renamed in order, so the caller puts the file that marks a good
-    // build last; if one fails, those already in place (ours) go again.
-    for (size_t i = 0; ok && i < staged.size(); ++i)
-        if (std::rename(staged[i].first.c_str(), files[i].second.c_str()) != 0) {
-            std::fprintf(stderr, "%s: cannot write %s: %s\n", tool, files[i].second.c_str(),
-                         std::strerror(errno));
-            ok = false;
-            for (size_t k = 0; k < i; ++k) unlink(files[k].second.c_str());
-        }
+    if (ok) {
+        PathLock held(lock);
+        // The files that must not stay, and the one that marks a whole
+        // set (the last): while it is present, the others are of its run.
+        std::vector<std::string> gone = remove;
+        if (files.size() > 1) gone.push_back(files.back().second);
+        for (const auto& g : gone)
+            if (unlink(g.c_str()) != 0 && errno != ENOENT) {
+                std::fprintf(stderr, "%s: cannot remove the old %s: %s\n", tool, g.c_str(),
+                             std::strerror(errno));
+                ok = false;
+                break;
+            }
+        // Renamed in order, so the caller puts the file that marks a good
+        // build last; if one fails, those already in place (ours) go again.
+        for (size_t i = 0; ok && i < staged.size(); ++i)
+            if (std::rename(staged[i].first.c_str(), files[i].second.c_str()) != 0) {
+                std::fprintf(stderr, "%s: cannot write %s: %s\n", tool, files[i].second.c_str(),
+                             std::strerror(errno));
+                ok = false;
+                for (size_t k = 0; k < i; ++k) unlink(files[k].second.c_str());
+            }
+    }
     for (const auto& [path, slot] : staged) {
         if (!ok) unlink(path.c_str());
         if (slot >= 0) stagedpaths[slot][0] = 0;

@@ -10,6 +10,8 @@
 
 namespace zarvo::tools {
 
+// Reads a whole file; false with errno set when it cannot (a folder is
+// EISDIR).
 bool readfile(const std::string& path, std::string& text);
 bool writefile(const std::string& path, const std::string& text);
 
@@ -84,9 +86,14 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
               const WorkDir& work, const std::string& name, int timeoutms);
 
 // Copies each (from, to) pair beside its destination under a temporary
-// name, then renames all of them into place; on any failure nothing is
-// renamed and the staged copies are removed. Says the failure.
-bool install(const std::vector<std::pair<std::string, std::string>>& files, const char* tool);
+// name, then, holding a lock on the input `lock` (runs on one input take
+// turns), removes the `remove` paths and renames all of them into place;
+// the last destination goes first, so that while it is present the others
+// are of its run. On any failure nothing is renamed and the staged copies
+// are removed. Says the failure. With no files it only removes, under the
+// lock: a failed build clears the outputs another run may have put there.
+bool install(const std::vector<std::pair<std::string, std::string>>& files, const char* tool,
+             const std::string& lock = "", const std::vector<std::string>& remove = {});
 
 // The kept intermediate `path`, or, when that is the input itself, the
 // input's name with `ext` added ("q.asm" -> "q.asm.asm"), with a note.

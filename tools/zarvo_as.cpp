@@ -60,11 +60,7 @@ std::string datamap(const Translation& tr) {
     return s;
 }
 
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    installsignals();
+int run(int argc, char** argv) {
     AsOptions opt;
     bool keep = false, translateonly = false, optionsdone = false;
     std::string rtdir, file;
@@ -111,8 +107,11 @@ int main(int argc, char** argv) {
                                      "give it a .s name\n", file.c_str());
                 return exit_failed;
             }
-        // An older build of this name must not look like the result of this one.
-        for (const char* e : outexts) unlink((base + e).c_str());
+        // An older build of this name must not look like the result of this
+        // one; one that cannot be removed would.
+        std::vector<std::string> old;
+        for (const char* e : outexts) old.push_back(base + e);
+        if (!install({}, "zarvo-as", file, old)) return exit_failed;
     }
     std::string text;
     if (!readfile(file, text)) {
@@ -138,13 +137,29 @@ int main(int argc, char** argv) {
         kept = {{mapcopy, keptname(base + ".map", file, ".map", "zarvo-as")},
                 {asmcopy, keptname(base + ".asm", file, ".asm", "zarvo-as")}};
     }
-    if (translateonly) return install(kept, "zarvo-as") ? 0 : 1;
-    bool ok = assemble(file, tr, opt, opt.rtdir, work, name, 60000);
-    if (!ok) {
-        if (keep) install(kept, "zarvo-as");
+    if (translateonly) return install(kept, "zarvo-as", file) ? exit_ok : exit_failed;
+    std::vector<std::string> outputs;
+    for (const char* e : outexts) outputs.push_back(base + e);
+    if (!assemble(file, tr, opt, opt.rtdir, work, name, gpasm_timeout_ms)) {
+        // The kept files of a failed build must not sit beside the image of
+        // another run's build.
+        if (keep) install(kept, "zarvo-as", file, outputs);
         return exit_failed;
     }
     std::vector<std::pair<std::string, std::string>> files = kept;
     for (const char* e : outexts) files.push_back({work.file(name + e), base + e});
-    return install(files, "zarvo-as") ? exit_ok : exit_failed;
+    return install(files, "zarvo-as", file) ? exit_ok : exit_failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    installsignals();
+    int rc = run(argc, argv);
+    // Help or version text that could not be written is a failure too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "zarvo-as: cannot write the output: %s\n", std::strerror(errno));
+        return exit_failed;
+    }
+    return rc;
 }

@@ -172,8 +172,12 @@ bool outputok(const char* option, const std::string& path, const std::string& ex
 
 enum class Compiled { ok, failed, timedout };
 
-// Runs the compiler on a .c file; it writes the .s beside the source. Its
-// console goes to our stderr so that stdout holds only the results.
+// Runs the compiler on a copy of the .c file in the work folder, so that
+// parallel runs on one source, or an editor saving it meanwhile, cannot
+// hand us another run's half-written .s: `spath` is the .s there. The
+// current folder stays ours, so include files are found as the compiler
+// finds them for the source itself. Its console goes to our stderr when it
+// fails, so that stdout holds only the results.
 Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, std::string& spath) {
     std::string zarvo;
     if (!o.zarvo.empty()) {
@@ -190,9 +194,20 @@ Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, st
             return Compiled::failed;
         }
     }
+    std::string source, copy = work.file(basenameof(o.file));
+    if (!readfile(o.file, source)) {
+        std::fprintf(stderr, "zarvo-run: cannot read %s: %s\n", o.file.c_str(), std::strerror(errno));
+        return Compiled::failed;
+    }
+    if (!writefile(copy, source)) {
+        std::fprintf(stderr, "zarvo-run: cannot write in %s\n", work.path().c_str());
+        return Compiled::failed;
+    }
+    spath = stem(copy) + ".s";
+    work.file(basenameof(spath));
     std::string log = work.file("zarvo.log");
     bool timedout;
-    int rc = runprocess({zarvo, o.file}, log, o.left(), timedout);
+    int rc = runprocess({zarvo, copy}, log, o.left(), timedout);
     std::string out;
     readfile(log, out);
     if (rc != 0) std::fputs(out.c_str(), stderr);
@@ -210,7 +225,6 @@ Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, st
                      o.file.c_str(), zarvo.c_str(), rc);
         return Compiled::failed;
     }
-    spath = stem(o.file) + ".s";
     return Compiled::ok;
 }
 
@@ -441,9 +455,20 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "zarvo-run: cannot create a work folder: %s\n", std::strerror(errno));
         return exit_nobuild;
     }
-    std::string spath = o.file;
+    // The user's .s (named in messages), the file its text is read from,
+    // and what goes beside the source, all at once, when the build is done.
+    std::string spath = o.file, readpath = o.file;
+    std::vector<std::pair<std::string, std::string>> outputs;
+    std::vector<std::string> gone;
+    bool written = true;
+    auto putoutputs = [&] { written = install(outputs, "zarvo-run", o.file, gone) && written; };
     if (endswith(o.file, ".c")) {
-        Compiled c = compile(o, argv[0], work, spath);
+        readpath.clear();  // the compiler's output, once there is one
+        Compiled c = compile(o, argv[0], work, readpath);
+        spath = stem(o.file) + ".s";
+        // The compiler's output, with its reports when it failed.
+        if (c != Compiled::timedout && !readpath.empty() && exists(readpath)) outputs.push_back({readpath, spath});
+        if (c != Compiled::ok) putoutputs();
         if (c == Compiled::timedout) {
             std::printf("stop: timeout (wall clock)\n");
             return exit_stopped;
@@ -454,25 +479,28 @@ int run(int argc, char** argv) {
         }
     }
     std::string text;
-    if (!readfile(spath, text)) {
-        std::fprintf(stderr, "zarvo-run: cannot read %s\n", spath.c_str());
+    if (!readfile(readpath, text)) {
+        std::fprintf(stderr, "zarvo-run: cannot read %s: %s\n", spath.c_str(), std::strerror(errno));
         return exit_nobuild;
     }
     o.as.rtdir = runtimedir(argv[0], o.rtdir);
+    std::string base = stem(spath), name = basenameof(base);
+    // -k's copy: a failed translation leaves none, nor one of another run.
+    std::string kept = o.keep ? keptname(base + ".asm", spath, ".asm", "zarvo-run") : "";
     Translation tr;
     if (!translate(spath, text, o.as, tr, stderr)) {
         // The compiler writes the mark at the start of a line after its
-    // processor include, never on the first line.
-    bool mark = text.find(std::string("\n") + fatal_mark) != std::string::npos;
+        // processor include, never on the first line.
+        bool mark = text.find(std::string("\n") + fatal_mark) != std::string::npos;
+        if (o.keep) gone.push_back(kept);
+        putoutputs();
         std::printf("stop: does not assemble%s\n", mark ? ": code-generation failure" : "");
         return exit_nobuild;
     }
-    std::string base = stem(spath), name = basenameof(base);
     bool assembled = assemble(spath, tr, o.as, o.as.rtdir, work, name, o.left());
-    if (o.keep) {
-        std::string kept = keptname(base + ".asm", spath, ".asm", "zarvo-run");
-        install({{work.file(name + ".asm"), kept}}, "zarvo-run");
-    }
+    if (o.keep && exists(work.file(name + ".asm"))) outputs.push_back({work.file(name + ".asm"), kept});
+    else if (o.keep) gone.push_back(kept);
+    putoutputs();
     if (!assembled && o.left() <= 1) {
         std::printf("stop: timeout (wall clock)\n");  // the deadline ran out in gpasm
         return exit_stopped;
@@ -487,7 +515,7 @@ int run(int argc, char** argv) {
     if (!simulate(o, work, name, tr, st, sym, changes)) return exit_nobuild;
     report(st, tr, sym, o);
     reportpins(changes, o);
-    if (!writepins(changes, st, o, work)) return exit_stopped;
+    if (!writepins(changes, st, o, work) || !written) return exit_stopped;
     auto sp = st.ram.find(sym[stackptr]);
     bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
     return st.how == "halt" && balanced ? exit_halted : exit_stopped;
