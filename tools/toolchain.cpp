@@ -574,6 +574,11 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
         romover |= l.find("program memory overflow") != std::string::npos;
         ramover |= l.find("RAM overflow") != std::string::npos;
     }
+    // A program past 8K words also runs into the configuration word and the
+    // image format's range before gpasm's own check: its size tells.
+    auto sym = listingsymbols(lst);
+    long words = sym.count("__rt_code_end") ? sym["__rt_code_end"] : -1;
+    romover |= sym.count("__t_rom_words") && words > sym["__t_rom_words"];
     auto asmlines = splitlines(tr.text);
     bool failed = rc != 0;
     for (const auto& m : msgs) {
@@ -581,7 +586,9 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
         if ((romover || ramover) &&
             (m.text.find("exceeds maximum range") != std::string::npos ||
              m.text.find("memory overflow") != std::string::npos ||
-             m.text.find("RAM overflow") != std::string::npos))
+             m.text.find("RAM overflow") != std::string::npos ||
+             (romover && (m.text.find("Overwriting previous address") != std::string::npos ||
+                          m.text.find("INHX32 required") != std::string::npos))))
             continue;
         const char* kind = m.error ? "error" : "warning";
         failed |= m.error;
@@ -600,13 +607,13 @@ bool assemble(const std::string& source, const Translation& tr, const AsOptions&
         failed = true;
         std::string text;
         readfile(lst, text);
-        auto sym = listingsymbols(lst);
         int at = dialectline(tr, pastend);
+        if (words < 0) words = programwords(text);
         if (romover)
             std::fprintf(stderr,
                          "%s:%d: error: program memory overflow: the program needs %ld words; "
                          "the %s has %ld\n",
-                         source.c_str(), at, programwords(text), opt.target.c_str(),
+                         source.c_str(), at, words, opt.target.c_str(),
                          sym["__t_rom_words"]);
         if (ramover) {
             long first = sym["__t_ram_first"];

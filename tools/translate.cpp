@@ -1034,14 +1034,20 @@ std::string targetnames() {
 
 bool parseconfig(const std::string& list, AsOptions& opt, std::string& err) {
     size_t start = 0;
+    std::set<std::string> seen;
     for (;;) {
         size_t comma = list.find(',', start);
         std::string item = list.substr(start, comma == std::string::npos ? comma : comma - start);
         size_t eq = item.find('=');
-        std::string key = item.substr(0, eq);
+        // Keys and values alike in either case; each key at most once.
+        std::string key = lower(item.substr(0, eq));
         std::string value = eq == std::string::npos ? "" : lower(item.substr(eq + 1));
         if (eq == std::string::npos || key.empty()) {
             err = "'" + item + "' is not KEY=VALUE (keys: osc, wdt, pwrt)";
+            return false;
+        }
+        if (!seen.insert(key).second) {
+            err = key + " is given twice in '" + list + "'";
             return false;
         }
         if (key == "osc") {
@@ -1082,7 +1088,9 @@ bool translate(const std::string& file, const std::string& text, const AsOptions
     st.opt = &opt;
     st.out = &out;
     st.diag = diag;
-    auto lines = splitlines(text);
+    // A UTF-8 byte-order mark that an editor put at the start is no text.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    auto lines = splitlines(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     int last = std::max(static_cast<int>(lines.size()), 1);
 
     // The compiler writes its processor include before any other statement
