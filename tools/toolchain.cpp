@@ -725,8 +725,10 @@ bool install(const std::vector<std::pair<std::string, std::string>>& files, cons
         if (files.size() > 1) gone.push_back(files.back().second);
         for (const auto& g : gone)
             if (unlink(g.c_str()) != 0 && errno != ENOENT) {
-                std::fprintf(stderr, "%s: cannot remove the old %s: %s\n", tool, g.c_str(),
-                             std::strerror(errno));
+                bool asked = std::find(remove.begin(), remove.end(), g) != remove.end();
+                std::fprintf(stderr, asked ? "%s: cannot remove the old %s: %s\n"
+                                           : "%s: cannot write %s: %s\n",
+                             tool, g.c_str(), std::strerror(errno));
                 ok = false;
                 break;
             }

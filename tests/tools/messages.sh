@@ -11,9 +11,20 @@ printf 'char g;\nmain()\n{\n#asm\nend\n#endasm\n}\n' >early.c
 cp good.s pin.vcd
 cp good.s pin.svg
 mkdir dir.vcd dir.svg
+# An output that is a folder: it can be neither removed nor replaced.
+mkdir kdir hdir && cp good.c kdir/ && cp good.s hdir/ && mkdir kdir/good.asm hdir/good.hex
+printf '\357\273\277' | cat - good.s >bom.s
 # case | command | status | text on stdout (-) or stderr (2>), "" for none | lines on stderr (or any)
 cases=(
   "help|zarvo-as --help|0|-usage: zarvo-as|any"
+  "help to a full device|zarvo-as --help >/dev/full|1|2>zarvo-as: cannot write the output: No space left on device|1"
+  "run help to a full device|zarvo-run --help >/dev/full|1|2>zarvo-run: cannot write the results: No space left on device|1"
+  "-k into a folder|zarvo-run -k kdir/good.c|1|2>zarvo-run: cannot write kdir/good.asm: Is a directory|1"
+  "old image a folder|zarvo-as hdir/good.s|1|2>zarvo-as: cannot remove the old hdir/good.hex: Is a directory|1"
+  "byte-order mark|zarvo-as bom.s|0||0"
+  "config in capitals|zarvo-as --config OSC=HS,Wdt=On,PWRT=off good.s|0||0"
+  "config key twice|zarvo-as --config osc=hs,OSC=xt good.s|2|2>zarvo-as: --config: osc is given twice in 'osc=hs,OSC=xt'|1"
+  "run config key twice|zarvo-run --config wdt=on,pwrt=on,wdt=off good.c|2|2>zarvo-run: --config: wdt is given twice|any"
   "-h|zarvo-run -h|0|-usage: zarvo-run|any"
   "version|zarvo-as --version|0|-zarvo-as [0-9]|any"
   "run version|zarvo-run --version|0|-zarvo-run [0-9]|any"
@@ -83,6 +94,18 @@ cmp -s good.s pin.vcd || bad "-w pin.vcd pin.vcd changed its input"
 cmp -s good.s pin.svg || bad "-g pin.svg pin.svg changed its input"
 [ -z "$(find dir.vcd dir.svg -mindepth 1)" ] || bad "something was written into dir.vcd or dir.svg"
 ls | grep -q 'p\.\(vcd\|svg\)' && bad "a refused pin output was written: $(ls)"
+[ -e hdir/good.cod ] || [ -e hdir/good.lst ] && bad "a build whose old image stays wrote outputs"
+"$BIN/zarvo-as" good.s && cmp -s bom.hex good.hex || bad "the .s with a byte-order mark gave another image"
+# Past 8K words the program runs into the configuration word and the image
+# format's range: still one message, with the true size (8000 nops more
+# give 8000 words more).
+nops() { { printf 'main()\n{\n#asm\n'; for _ in $(seq $2); do printf '\tnop\n'; done; printf '#endasm\n}\n'; } >$1.c; "$BIN/zarvo" $1.c >/dev/null; }
+nops n1 1100; nops n9 9100
+"$BIN/zarvo-as" n1.s 2>n1.err; "$BIN/zarvo-as" n9.s 2>n9.err
+words() { sed -n 's/.*the program needs \([0-9]*\) words.*/\1/p' $1.err; }
+[ "$(grep -c . n9.err)" = 1 ] || bad "past 8K words: $(head -3 n9.err)"
+[ -n "$(words n1)" ] && [ "$(words n9)" = $(($(words n1) + 8000)) ] ||
+  bad "past 8K words: $(cat n1.err n9.err)"
 # zarvo's own messages when it fails.
 printf 'main()\n{\n\tx = ;\n}\n' >cerror.c
 "$BIN/zarvo-run" cerror.c >out.txt 2>err.txt
