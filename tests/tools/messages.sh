@@ -12,7 +12,8 @@ cp good.s pin.vcd
 cp good.s pin.svg
 mkdir dir.vcd dir.svg
 # An output that is a folder: it can be neither removed nor replaced.
-mkdir kdir hdir && cp good.c kdir/ && cp good.s hdir/ && mkdir kdir/good.asm hdir/good.hex
+mkdir kdir hdir sdir && cp good.c kdir/ && cp good.s hdir/ && cp good.c sdir/
+mkdir kdir/good.asm hdir/good.hex sdir/good.s
 printf '\357\273\277' | cat - good.s >bom.s
 # case | command | status | text on stdout (-) or stderr (2>), "" for none | lines on stderr (or any)
 cases=(
@@ -20,6 +21,8 @@ cases=(
   "help to a full device|zarvo-as --help >/dev/full|1|2>zarvo-as: cannot write the output: No space left on device|1"
   "run help to a full device|zarvo-run --help >/dev/full|1|2>zarvo-run: cannot write the results: No space left on device|1"
   "-k into a folder|zarvo-run -k kdir/good.c|1|2>zarvo-run: cannot write kdir/good.asm: Is a directory|1"
+  "source missing|zarvo-run nosuch.c|2|2>zarvo-run: cannot read nosuch.c: No such file or directory|1"
+  ".s a folder|zarvo-run sdir/good.c|1|2>zarvo-run: cannot write sdir/good.s: Is a directory|1"
   "old image a folder|zarvo-as hdir/good.s|1|2>zarvo-as: cannot remove the old hdir/good.hex: Is a directory|1"
   "byte-order mark|zarvo-as bom.s|0||0"
   "config in capitals|zarvo-as --config OSC=HS,Wdt=On,PWRT=off good.s|0||0"
