@@ -8,7 +8,8 @@
 // and that hold no state of their own (each is rebuilt or checked before
 // use): the symbol index (src/decl/sym.cpp), the macro filter
 // (src/preproc/preproc.cpp) and the input stream's buffer
-// (src/driver/io.cpp).
+// (src/driver/io.cpp). src/driver/io.cpp also keeps the temporary name of
+// the output being written, for its signal handler.
 //
 // Lifetimes: resetrun() (src/driver/data.cpp) sets the run-wide state at
 // the start of zmain; resetfile() (src/driver/main.cpp) sets the per-file
@@ -205,6 +206,9 @@ extern FILE* input2;            // innermost include file, or nullptr (resetfile
 extern std::array<FILE*, maxincl> inclstk;  // the files below input2 (resetfile)
 extern int inclsp;              // entries in inclstk (resetfile)
 extern int inputeof;            // end of input of the main source (resetfile)
+extern int filestart;           // the next line read is the first of its file,
+                                // where a byte-order mark is skipped (resetrun;
+                                // openin, doinclude; finline clears it)
 extern int linecnt;             // raw lines read in the run, never reset: it
                                 // only tells that the parser moved on
 extern FILE* output;            // the output file, or stdout for a moment
@@ -292,8 +296,12 @@ void errorsummary();
 // ---------------------------------------------------------------------------
 // Source input (src/driver/io.cpp)
 
+// openin and openout say on the console that a file cannot be opened or
+// created, and on the error stream which file and why.
 int openin(const char* name);
 int openout();
+// Puts the output in place whole, or on a failed write leaves no output.
+void closeout();
 void outfname(std::string& name);
 int checkname(const std::string& name);
 void kill();

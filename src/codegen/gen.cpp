@@ -2,6 +2,8 @@
 // rules that sit between the parser and the target operations.
 #include "zarvo.h"
 
+#include <cerrno>
+
 namespace zarvo {
 
 // ---------------------------------------------------------------------------
@@ -14,12 +16,20 @@ namespace zarvo {
 char obuf[obufsize];
 size_t olen = 0;
 FILE* ostream = nullptr;
+int outerrno = 0;
 
 namespace {
 
+// Writes n bytes to the stream; the first failure on a file keeps its
+// reason. The console's own failures are judged when the run ends.
+void put(const char* ptr, size_t n) {
+    if (std::fwrite(ptr, 1, n, ostream) != n && ostream != stdout && outerrno == 0)
+        outerrno = errno != 0 ? errno : EIO;
+}
+
 // Writes the held bytes to their stream.
 void drain() {
-    if (olen != 0 && ostream != nullptr) std::fwrite(obuf, 1, olen, ostream);
+    if (olen != 0 && ostream != nullptr) put(obuf, olen);
     olen = 0;
 }
 
@@ -45,7 +55,7 @@ void outlarge(const char* ptr, size_t n) {
     }
     outmake(0);
     drain();
-    if (ostream != nullptr) std::fwrite(ptr, 1, n, ostream);
+    if (ostream != nullptr) put(ptr, n);
 }
 
 // Two digits per step from a table of "00".."99": one division per pair.

@@ -20,6 +20,8 @@ constexpr size_t obufsize = size_t{1} << 16;
 extern char obuf[obufsize];
 extern size_t olen;                      // bytes held in obuf
 extern FILE* ostream;
+extern int outerrno;                     // errno of the first failed write to a
+                                         // file (not the console); openout clears it
 char* outmake(size_t n);                 // room for n <= obufsize bytes for output
 void outlarge(const char* ptr, size_t n);  // a block of any size
 char* outdigits(char* d, int number);    // decimal of an int: at most 11 bytes

@@ -17,6 +17,7 @@ FILE* input2 = nullptr;
 std::array<FILE*, maxincl> inclstk{};
 int inclsp = 0;
 int inputeof = 0;
+int filestart = 0;
 int linecnt = 0;
 FILE* output = nullptr;
 int cmode = 1;
@@ -69,6 +70,7 @@ void resetrun() {
     output = nullptr;
     inclsp = 0;
     inputeof = 0;
+    filestart = 0;
     cmode = 1;
     errcnt = 0;
     line[0] = 0;

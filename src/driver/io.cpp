@@ -1,8 +1,15 @@
 // Source input: opening the source and output files, reading raw lines
 // through the include stack, and the character routines of the scanner.
+// The output is written under a temporary name beside its own and renamed
+// into place once it is whole, so that no reader ever sees half of it.
 #include "zarvo.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarvo {
 
@@ -39,20 +46,41 @@ int readlength(const char* buf, int size) {
     return k;
 }
 
+// Takes the UTF-8 byte-order mark (EF BB BF) from the start of a file.
+// Bytes that only begin like one are part of the first line: the last one
+// read goes back to the stream (one byte always can) and the ones before it
+// are stored at the start of buf. Returns how many were stored.
+int skipmark(FILE* unit, char* buf) {
+    constexpr unsigned char mark[3] = {0xEF, 0xBB, 0xBF};
+    for (int k = 0; k < 3; ++k) {
+        const int c = getc_unlocked(unit);
+        if (c == mark[k]) continue;
+        if (c != EOF) std::ungetc(c, unit);
+        for (int i = 0; i < k; ++i) buf[i] = static_cast<char>(mark[i]);
+        return k;
+    }
+    return 0;
+}
+
 // Reads one physical line of `unit` into `line`. Returns the number of
 // characters stored; `atend` tells whether the read hit the end of the file.
 // A carriage return right before the line end is dropped; the character
 // after the 149th of a physical line is dropped and the next read goes on
-// with the one after it.
-int readline(FILE* unit, bool& atend) {
+// with the one after it. The first line of a file (`first`) loses a
+// byte-order mark in front of it, and is then read like any other.
+int readline(FILE* unit, bool& atend, bool first) {
     constexpr int size = linesize + 1;  // one more than a line holds
     char buf[size];
     atend = false;
     std::memset(buf, 1, sizeof buf);
-    if (std::fgets(buf, size, unit) == nullptr) {
-        atend = true;
-        line[0] = 0;
-        return 0;
+    const int held = first ? skipmark(unit, buf) : 0;
+    if (std::fgets(buf + held, size - held, unit) == nullptr) {
+        if (held == 0) {
+            atend = true;
+            line[0] = 0;
+            return 0;
+        }
+        buf[held] = 0;  // the file ended inside what began like a mark
     }
     const int t = readlength(buf, size);
     int n = t;
@@ -79,6 +107,115 @@ int readline(FILE* unit, bool& atend) {
     return n;
 }
 
+// A NUL inside a line would end it for every scan that follows, and the
+// rest of the line would be lost without a word: each one reads as a
+// blank instead. Returns the position of the first, or -1.
+int blanknuls(int n) {
+    const void* hit = std::memchr(line.data(), 0, static_cast<size_t>(n));
+    if (hit == nullptr) return -1;
+    const int first = static_cast<int>(static_cast<const char*>(hit) - line.data());
+    for (int k = first; k < n; ++k)
+        if (line[k] == 0) line[k] = ' ';
+    return first;
+}
+
+// The reason a file could not be used, on the error stream after the
+// console's verdict.
+void cannot(const char* what, int err) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "zarvo: cannot %s %s: %s\n", what, fname.c_str(), std::strerror(err));
+}
+
+// The output under its temporary name. The signal handler reads the path,
+// so it lives in a fixed array, and tempset tells that the file exists
+// under it; both change only while the ending signals are held.
+constexpr int pathmax = 4096;
+char temppath[pathmax];
+volatile std::sig_atomic_t tempset = 0;
+bool intemp = false;   // the output goes to temppath (not in place)
+
+constexpr std::array<int, 3> endsignals = {SIGINT, SIGTERM, SIGHUP};
+std::array<struct sigaction, endsignals.size()> oldaction{};
+std::array<bool, endsignals.size()> caught{};
+
+// A compile ended by a signal leaves nothing beside the source.
+void onendsignal(int sig) {
+    if (tempset) unlink(temppath);
+    _exit(128 + sig);
+}
+
+void holdsignals(sigset_t* old) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : endsignals) sigaddset(&set, s);
+    sigprocmask(SIG_BLOCK, &set, old);
+}
+
+// The handler replaces the one in force while the output is written; a
+// signal the caller ignores stays ignored.
+void catchsignals() {
+    struct sigaction sa{};
+    sa.sa_handler = onendsignal;
+    sigemptyset(&sa.sa_mask);
+    for (size_t k = 0; k < endsignals.size(); ++k) {
+        caught[k] = false;
+        if (sigaction(endsignals[k], nullptr, &oldaction[k]) != 0 || oldaction[k].sa_handler == SIG_IGN)
+            continue;
+        caught[k] = sigaction(endsignals[k], &sa, nullptr) == 0;
+    }
+}
+
+void releasesignals() {
+    for (size_t k = 0; k < endsignals.size(); ++k)
+        if (caught[k]) sigaction(endsignals[k], &oldaction[k], nullptr);
+    caught.fill(false);
+}
+
+// Makes the file beside the output, with a template of `base` and six
+// random letters; the mode is the one fopen would give a new file.
+int maketemp(const std::string& base) {
+    if (base.size() + 7 > sizeof temppath) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(temppath, base.data(), base.size());
+    std::memcpy(temppath + base.size(), "XXXXXX", 7);
+    const int fd = mkstemp(temppath);
+    if (fd < 0) return -1;
+    tempset = 1;
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    return fd;
+}
+
+// Creates the output under a temporary name: x.s.XXXXXX, or zarvo.XXXXXX
+// in the same folder when the longer name does not fit the file system.
+FILE* opentemp() {
+    sigset_t old;
+    holdsignals(&old);
+    catchsignals();
+    int fd = maketemp(fname + ".");
+    if (fd < 0 && errno == ENAMETOOLONG) {
+        const auto slash = fname.rfind('/');
+        const std::string dir = slash == std::string::npos ? "" : fname.substr(0, slash + 1);
+        fd = maketemp(dir + "zarvo.");
+    }
+    FILE* f = fd < 0 ? nullptr : fdopen(fd, "w");
+    const int err = errno;
+    if (!f) {
+        if (fd >= 0) {
+            close(fd);
+            unlink(temppath);
+        }
+        tempset = 0;
+        releasesignals();
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    errno = err;
+    return f;
+}
+
 }  // namespace
 
 int openin(const char* name) {
@@ -87,24 +224,75 @@ int openin(const char* name) {
     if (!checkname(fname)) return 0;
     input = std::fopen(fname.c_str(), "r");
     if (!input) {
+        const int err = errno;
         pl("Open failure\n");
+        cannot("open", err);
         return 0;
     }
     std::setvbuf(input, inbuf, _IOFBF, sizeof inbuf);
+    filestart = 1;
     kill();
     return 1;
 }
 
+// The output is unbuffered: the output primitives hand it whole blocks,
+// and a failed write is seen (with its errno) at the block that failed.
+// An existing output that is no regular file (a device, a pipe, a folder)
+// is written in place: a rename would put a file where it stands.
 int openout() {
     outfname(fname);
-    output = std::fopen(fname.c_str(), "w");
+    outerrno = 0;
+    struct stat st{};
+    intemp = !(stat(fname.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
+    output = intemp ? opentemp() : std::fopen(fname.c_str(), "w");
     if (!output) {
+        const int err = errno;
+        intemp = false;
         pl("Open failure");
+        cannot("create", err);
         return 0;
     }
     std::setvbuf(output, nullptr, _IONBF, 0);
     kill();
     return 1;
+}
+
+// Closes the output and puts it in place. A write that failed anywhere
+// counts the file as failed; then neither the temporary file nor an older
+// output remains, since either would pass for this run's.
+void closeout() {
+    outflush();
+    bool bad = std::ferror(output) != 0;
+    if (std::fflush(output) != 0) {
+        if (outerrno == 0) outerrno = errno;
+        bad = true;
+    }
+    if (std::fclose(output) != 0) {
+        if (outerrno == 0) outerrno = errno;
+        bad = true;
+    }
+    output = nullptr;
+    if (intemp) {
+        sigset_t old;
+        holdsignals(&old);
+        if (!bad && std::rename(temppath, fname.c_str()) != 0) {
+            outerrno = errno;
+            bad = true;
+        }
+        if (bad) {
+            unlink(temppath);
+            unlink(fname.c_str());
+        }
+        tempset = 0;
+        sigprocmask(SIG_SETMASK, &old, nullptr);
+        releasesignals();
+        intemp = false;
+    }
+    if (bad) {
+        pl("Write failure");
+        cannot("write", outerrno != 0 ? outerrno : EIO);
+        errfile = 1;
+    }
 }
 
 void outfname(std::string& name) {
@@ -136,7 +324,8 @@ void finline() {
             return;
         }
         bool atend = false;
-        int n = readline(unit, atend);
+        const int n = readline(unit, atend, filestart != 0);
+        filestart = 0;
         ++linecnt;
         if (atend && n == 0) {
             if (input2)
@@ -144,11 +333,16 @@ void finline() {
             else
                 inputeof = 1;
         }
+        const int nul = blanknuls(n);
         if (line[0]) {
             if (ctext && cmode) {
                 comment();
                 outstr(line.data());
                 nl();
+            }
+            if (nul >= 0) {
+                lptr = nul;
+                error("NUL character in line");
             }
             lptr = 0;
             return;

@@ -103,19 +103,6 @@ void closein() {
     input = nullptr;
 }
 
-// Closes the output file; a write that failed anywhere counts the file as
-// failed.
-void closeout() {
-    outflush();
-    bool bad = std::fflush(output) != 0 || std::ferror(output);
-    if (std::fclose(output) != 0) bad = true;
-    output = nullptr;
-    if (bad) {
-        pl("Write failure");
-        errfile = 1;
-    }
-}
-
 // True when the output name leads to the open source file (a link, or any
 // other path to it): creating the output would empty the source.
 bool outputissource(const std::string& out) {

@@ -444,6 +444,7 @@ void doinclude() {
         if (inclsp < maxincl) {
             inclstk[inclsp++] = input2;
             input2 = fp;
+            filestart = 1;
         } else {
             std::fclose(fp);
             error("too many nested includes");

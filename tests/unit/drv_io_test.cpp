@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "zarvo.h"
 
@@ -100,8 +101,8 @@ TEST_F(DrvIo, IncludeFileIsPoppedAtItsEnd) {
     EXPECT_EQ(inclsp, 0);
 }
 
-TEST_F(DrvIo, CharactersReadAsSevenBitsAndZeroEndsTheLine) {
-    source(std::string("\xC1" "b\x80" "c\n") + std::string("x\0y\n", 4));
+TEST_F(DrvIo, CharactersReadAsSevenBitsAndByte128EndsTheLine) {
+    source("\xC1" "b\x80" "c\n");
     finline();
     EXPECT_EQ(ch(), 'A');
     EXPECT_EQ(nch(), 'b');
@@ -111,7 +112,85 @@ TEST_F(DrvIo, CharactersReadAsSevenBitsAndZeroEndsTheLine) {
     EXPECT_EQ(gch(), 0);
     EXPECT_EQ(lptr, 2);  // does not move at the end
     EXPECT_EQ(nch(), 0);
-    EXPECT_EQ(next(), "x");
+}
+
+// A NUL byte would end the line for the scanner: it reads as a blank, and
+// the line gets one report with the caret under the first NUL.
+TEST_F(DrvIo, NulReadsAsABlankWithOneReportPerLine) {
+    const std::string tail = "\n;******  NUL character in line  ******\n";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string line;    // the line the scanner gets
+        std::string report;  // what the output file gets
+    } cases[] = {
+        {"inside", std::string("g = 2;\0 h = 7;\n", 15), "g = 2;  h = 7;", ";g = 2;  h = 7;\n;      ^" + tail},
+        {"first", std::string("\0x\n", 3), " x", "; x\n;^" + tail},
+        {"alone", std::string("\0\n", 2), " ", "; \n;^" + tail},
+        {"three, after a tab", std::string("\ta\0b\0\0\r\n", 8), "\ta b  ", ";\ta b  \n;\t ^" + tail},
+        {"last line, no newline", std::string("ab\0", 3), "ab ", ";ab \n;  ^" + tail},
+        {"none", "ab\n", "ab", ""},
+    };
+    for (const auto& c : cases) {
+        outflush();
+        std::fclose(output);
+        output = std::tmpfile();
+        if (input) std::fclose(input);
+        source(c.text);
+        errcnt = 0;
+        EXPECT_EQ(next(), c.line) << c.what;
+        EXPECT_EQ(lptr, 0) << c.what;
+        EXPECT_EQ(errcnt, c.report.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(readall(output), c.report) << c.what;
+    }
+}
+
+// The mark EF BB BF goes from the start of a file only; bytes that merely
+// begin like it stay, and a first line keeps its length limit.
+TEST_F(DrvIo, ByteOrderMarkIsSkippedAtTheStartOfAFileOnly) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string full(149, 'f');
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"mark", mark + "int a;\nint b;\n", {"int a;", "int b;"}},
+        {"mark then blank line", mark + "\nx\n", {"x"}},
+        {"mark alone", mark, {}},
+        {"second line", "a\n" + mark + "b\n", {"a", mark + "b"}},
+        {"two marks", mark + mark + "c\n", {mark + "c"}},
+        {"one byte of it", "\xEFx\n", {"\xEFx"}},
+        {"two bytes of it", "\xEF\xBBx\n", {"\xEF\xBBx"}},
+        {"two bytes and the end", "\xEF\xBB", {"\xEF\xBB"}},
+        {"two bytes and the line end", "\xEF\xBB\nz\n", {"\xEF\xBB", "z"}},
+        {"full line after it", mark + full + "gone" + "\n", {full, "one"}},
+        {"full line of its bytes", "\xEF\xBB" + full + "\n", {"\xEF\xBB" + full.substr(2), "f"}},
+    };
+    for (const auto& c : cases) {
+        if (input) std::fclose(input);
+        source(c.text);
+        filestart = 1;   // as openin leaves it
+        inputeof = 0;
+        std::vector<std::string> got;
+        for (std::string l; !(l = next()).empty();) got.push_back(l);
+        EXPECT_EQ(got, c.lines) << c.what;
+        EXPECT_EQ(inputeof, 1) << c.what;
+    }
+    // An include file starts a file of its own; the main file's mark was
+    // taken before it.
+    if (input) std::fclose(input);
+    source(mark + "#include \"x\"\nmain\n");
+    filestart = 1;
+    inputeof = 0;
+    EXPECT_EQ(next(), "#include \"x\"");
+    input2 = filewith(mark + "inc\n" + mark + "inc2\n");
+    inclstk[0] = nullptr;
+    inclsp = 1;
+    filestart = 1;   // as doinclude leaves it
+    EXPECT_EQ(next(), "inc");
+    EXPECT_EQ(next(), mark + "inc2");
+    EXPECT_EQ(next(), "main");
 }
 
 TEST_F(DrvIo, ListingCopiesLinesUnderOptionT) {
