@@ -4,14 +4,17 @@
 // An input whose first line is "//-LETTERS" runs with those option letters
 // (for example "//-RT"), so the corpus reaches the trace and listing paths.
 // Every run starts from the state of a fresh process: zmain resets the
-// run-wide switches and the per-file tables itself.
+// run-wide switches and the per-file tables itself. Each process works in
+// a folder of its own under $TMPDIR (or /tmp) and removes it at exit.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "zarvo.h"
 
@@ -32,12 +35,24 @@ bool reaches_outside(const uint8_t* data, size_t size) {
     return false;
 }
 
+char workdir[4096];
+
+void remove_workdir() {
+    if (chdir("/") != 0) return;
+    std::error_code ec;
+    std::filesystem::remove_all(workdir, ec);
+}
+
 void enter_workdir() {
     static bool done = false;
     if (done) return;
     done = true;
-    char tmpl[] = "/tmp/zarvo-fuzz-XXXXXX";
-    if (!mkdtemp(tmpl) || chdir(tmpl) != 0) std::abort();
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp == nullptr || *tmp == 0) tmp = "/tmp";
+    const int n = std::snprintf(workdir, sizeof workdir, "%s/zarvo-fuzz-XXXXXX", tmp);
+    if (n < 0 || n >= static_cast<int>(sizeof workdir)) std::abort();
+    if (!mkdtemp(workdir) || chdir(workdir) != 0) std::abort();
+    std::atexit(remove_workdir);
     // The console copy of every report only slows the run down.
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
 }

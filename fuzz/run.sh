@@ -5,11 +5,16 @@
 # The compiler's corpus starts from the sources of the golden cases (with
 # their option letters), the translator's from the translator cases' inputs
 # and the .s files the golden cases expect. Both grow in build-fuzz/corpus-*;
-# findings land in build-fuzz/findings and make the run fail.
+# findings land in build-fuzz/findings and make the run fail. The fuzzers
+# get a private TMPDIR, removed at the end: each process removes its own
+# work folder at exit, and one that ended otherwise (a crash, a timeout)
+# leaves it there, where it is counted.
 set -eu
 cd "$(dirname "$0")/.."
 secs=${1:-60}
 jobs=${2:-1}
+fuzztmp=$(mktemp -d)
+trap 'rm -rf "$fuzztmp"' EXIT
 CXX=${CXX:-clang++} cmake -S . -B build-fuzz -DZARVO_FUZZ=ON -DZARVO_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target zarvo_fuzz zarvo_fuzz_translate >/dev/null
@@ -58,8 +63,11 @@ fuzz() {
       grep -E 'stat::|ERROR|SUMMARY|DONE' || true
   fi
 }
+export TMPDIR=$fuzztmp
 fuzz zarvo_fuzz build-fuzz/corpus-zarvo
 fuzz zarvo_fuzz_translate build-fuzz/corpus-translate
+left=$(ls -A "$fuzztmp" | wc -l)
+[ "$left" -eq 0 ] || echo "work folders left by fuzzers that did not exit: $left"
 
 found=$(ls "$findings" | wc -l)
 if [ "$found" -gt 0 ]; then
