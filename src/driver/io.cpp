@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,13 +239,18 @@ int openin(const char* name) {
 // The output is unbuffered: the output primitives hand it whole blocks,
 // and a failed write is seen (with its errno) at the block that failed.
 // An existing output that is no regular file (a device, a pipe, a folder)
-// is written in place: a rename would put a file where it stands.
+// is written in place: a rename would put a file where it stands. One the
+// user may not write is refused, as opening it for writing would be.
 int openout() {
     outfname(fname);
     outerrno = 0;
     struct stat st{};
-    intemp = !(stat(fname.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
-    output = intemp ? opentemp() : std::fopen(fname.c_str(), "w");
+    const bool exists = stat(fname.c_str(), &st) == 0;
+    intemp = !exists || S_ISREG(st.st_mode);
+    if (exists && intemp && faccessat(AT_FDCWD, fname.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        output = nullptr;
+    else
+        output = intemp ? opentemp() : std::fopen(fname.c_str(), "w");
     if (!output) {
         const int err = errno;
         intemp = false;

@@ -50,7 +50,7 @@ same "no descriptor" out $'\nOpen failure'
 same "no descriptor" err $'zarvo: cannot create good.s: Too many open files\n'
 none "no descriptor" 'good.s*'
 if [ "$(id -u)" -eq 0 ]; then
-  echo "SKIP: folder without write permission (root writes anyway)"
+  echo "SKIP: read-only folder and read-only x.s (root writes anyway)"
 else
   mkdir ro && cp good.c ro/ && chmod 555 ro
   "$Z" ro/good.c >out 2>err; rc=$?
@@ -58,7 +58,14 @@ else
   same "read-only folder" out $'\nOpen failure'
   same "read-only folder" err $'zarvo: cannot create ro/good.s: Permission denied\n'
   none "read-only folder" 'ro/good.s*'
-  chmod 755 ro
+  # An x.s the user may not write stays as it is.
+  chmod 755 ro && echo old >ro/good.s && chmod 444 ro/good.s
+  "$Z" ro/good.c >out 2>err; rc=$?
+  [ $rc -eq 1 ] || bad "read-only x.s: status $rc"
+  same "read-only x.s" out $'\nOpen failure'
+  same "read-only x.s" err $'zarvo: cannot create ro/good.s: Permission denied\n'
+  same "read-only x.s" ro/good.s $'old\n'
+  none "read-only x.s" 'ro/good.s.*'
 fi
 
 # --- A full disk: no x.s at all, not even the older one, and no
