@@ -248,7 +248,7 @@ int openout() {
     const bool exists = stat(fname.c_str(), &st) == 0;
     intemp = !exists || S_ISREG(st.st_mode);
     if (exists && intemp && faccessat(AT_FDCWD, fname.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
-        output = nullptr;
+        output = nullptr;   // errno tells why
     else
         output = intemp ? opentemp() : std::fopen(fname.c_str(), "w");
     if (!output) {
@@ -290,8 +290,8 @@ void closeout() {
             unlink(fname.c_str());
         }
         tempset = 0;
-        sigprocmask(SIG_SETMASK, &old, nullptr);
         releasesignals();
+        sigprocmask(SIG_SETMASK, &old, nullptr);
         intemp = false;
     }
     if (bad) {
