@@ -1,4 +1,4 @@
-// Each pass of the optimiser on its own (tools/passes.h): a small
+// Each pass of the optimiser on its own (tools/as/passes.h): a small
 // function's records, one pass over them, the records after it. A case for
 // each rewrite rule of docs/lineforms.md ("Passes") and for the places
 // where the rule must not fire. Every expected record is worked out from

@@ -1,4 +1,4 @@
-// The run-time table of zarvo-as (tools/reach.cpp) against the library
+// The run-time table of zarvo-as (tools/as/reach.cpp) against the library
 // files it describes, and every inline form against the routine's own code.
 //
 //   rt_table RUNTIME_DIR

@@ -110,7 +110,7 @@ struct State {
     bool summary = false;     // a summary line was seen
     int skipfrom = 0;         // line of a native skip whose next word is still to come
     int words = 0;            // instruction lines written so far
-    std::vector<Ins> code;    // the output, as records (tools/pic.h)
+    std::vector<Ins> code;    // the output, as records (tools/as/pic.h)
     std::vector<Hook> hooks;
     std::string func;         // function whose body is being read
     std::unordered_map<std::string, std::vector<Call>> calls;

@@ -1,7 +1,7 @@
 // The translator's output as records: one per gpasm line, each an
 // instruction, a label or a line kept as written (directives of the data
 // and include lines, comments), tagged with the dialect line it came from.
-// The passes of tools/optimize.cpp work on these records; text() writes
+// The passes of tools/as/optimize.cpp work on these records; text() writes
 // them as gpasm source.
 #pragma once
 

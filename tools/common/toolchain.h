@@ -1,12 +1,10 @@
-// Helpers shared by zarvo-as and zarvo-run: files, child processes,
-// the private work folder, signals, the run-time directory and the gpasm step.
+// What zarvo-as and zarvo-run share: files, child processes, the private
+// work folder, signals and putting outputs in place.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "translate.h"
 
 namespace zarvo::tools {
 
@@ -67,23 +65,8 @@ constexpr int notstarted = 127;
 int runprocess(const std::vector<std::string>& argv, const std::string& log, int timeoutms,
                bool& timedout, const std::string& cwd = "");
 
-// The run-time library directory: `given` if set, else $ZARVO_RUNTIME, else
-// the installed share/zarvo/runtime beside the program, else the source tree.
-std::string runtimedir(const char* argv0, const std::string& given);
-// True when `dir` holds the target's file and the run-time's end block.
-bool runtimeok(const std::string& dir, const AsOptions& opt);
-
 // Directory holding the running program.
 std::string selfdir(const char* argv0);
-
-// Writes work/name.asm and runs gpasm on it inside `work`, leaving
-// name.hex, name.cod and name.lst there. gpasm's messages are reported as
-// "source:line: error: ..." against the dialect line; a memory overflow is
-// one error with the sizes. The image is checked to be complete. Returns
-// true on success.
-bool assemble(const std::string& source, const Translation& tr, const AsOptions& opt,
-              const std::string& rtdir,
-              const WorkDir& work, const std::string& name, int timeoutms);
 
 // Copies each (from, to) pair beside its destination under a temporary
 // name, then, holding a lock on the input `lock` (runs on one input take
@@ -99,8 +82,5 @@ bool install(const std::vector<std::pair<std::string, std::string>>& files, cons
 // input's name with `ext` added ("q.asm" -> "q.asm.asm"), with a note.
 std::string keptname(const std::string& path, const std::string& input, const char* ext,
                      const char* tool);
-
-// Symbol table at the end of a gpasm listing: name -> value.
-std::map<std::string, long> listingsymbols(const std::string& lstpath);
 
 }  // namespace zarvo::tools

@@ -1,5 +1,5 @@
 // The compiled stack: which C functions get their frame at fixed RAM
-// addresses, and where each frame lies (frames.cpp). tools/optimize.cpp
+// addresses, and where each frame lies (frames.cpp). tools/as/optimize.cpp
 // gathers the facts of each function and rewrites its frame accesses.
 //
 // A compiled frame keeps the order the software stack gives a function's

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "gpasm.h"
 #include "toolchain.h"
 #include "translate.h"
 

@@ -2,7 +2,7 @@
 // run-time library and runs it in gpsim in batch mode. Prints how the run
 // stopped, the cycle count, main's result, the stack balance and every
 // global with its value(s). With -i, -w, -g or -P it also records every
-// change of the PORTA and PORTB pins (tools/pins.h) and prints, writes or
+// change of the PORTA and PORTB pins (tools/run/pins.h) and prints, writes or
 // draws that record.
 //
 // Exit status: 0 the program halted with the stack balanced; 1 it stopped
@@ -21,6 +21,7 @@
 
 #include "dialect.h"
 #include "pins.h"
+#include "gpasm.h"
 #include "toolchain.h"
 #include "translate.h"
 

@@ -1,4 +1,4 @@
-// One pass of tools/optimize.cpp at a time over the records of one C
+// One pass of tools/as/optimize.cpp at a time over the records of one C
 // function, for the tests of each pass (tests/passes). The facts that
 // optimize() gathers between functions come from a PassEnv instead; its
 // defaults are those optimize() starts from.
