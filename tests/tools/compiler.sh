@@ -116,15 +116,16 @@ cmp -s big.s serial.s || bad "parallel: big.s differs from the serial output"
 none "parallel" 'big.s.*'
 
 # --- A signal during a compile removes the temporary file. The source is
-# a pipe the test holds open, so the compile waits inside its function.
+# a pipe the test holds open (for reading too, so that neither side waits
+# to open it), so the compile waits inside its function.
 dflt=(env --default-signal=INT)   # a background job would ignore SIGINT
 "${dflt[@]}" true 2>/dev/null || dflt=()
 for sig in TERM INT HUP; do
   if [ $sig = INT ] && [ ${#dflt[@]} -eq 0 ]; then echo "SKIP: SIGINT (env --default-signal missing)"; continue; fi
   rm -f slow.c; mkfifo slow.c
+  exec 3<>slow.c
   "${dflt[@]}" "$Z" slow.c >/dev/null 2>&1 &
   pid=$!
-  exec 3>slow.c
   printf 'char g;\nmain()\n{\n\tg = 1;\n' >&3
   for _ in $(seq 1200); do compgen -G 'slow.s*' >/dev/null && break; sleep 0.05; done
   kill -s $sig $pid
