@@ -9,8 +9,8 @@
   for k in $(seq 1 12); do printf '\ti = f(%d); g = g + i; h[%d] = g;\n' $k $((k % 4)); done
   printf '\treturn g;\n}\n'
 } >x.c
-# Polls for at most 30 s (never needed on a machine that is not stalled).
-waitfor() { for _ in $(seq 300); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+# Polls for at most 60 s (never needed on a machine that is not stalled).
+waitfor() { for _ in $(seq 600); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
 # 50 runs of one source at once: each gives the serial run's results.
 mkdir serial && cp x.c serial/
