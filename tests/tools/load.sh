@@ -31,9 +31,14 @@ for lv in 0 1; do
   mkdir ref$lv && cp x.s ref$lv/ && (cd ref$lv && "$BIN/zarvo-as" -k -O$lv x.s) || bad "reference build -O$lv"
 done
 cmp -s ref0/x.hex ref1/x.hex && bad "the -O0 and -O1 images are the same: the test shows nothing"
-# The listing's page headers hold the time of the build.
+# The listing's page headers and the .cod's first block (its directory)
+# hold the time of the build, to the minute.
 same() { # file level
-  if [ "$1" = lst ]; then cmp -s <(grep -v PAGE x.lst) <(grep -v PAGE ref$2/x.lst); else cmp -s x.$1 ref$2/x.$1; fi
+  case $1 in
+    lst) cmp -s <(grep -v PAGE x.lst) <(grep -v PAGE ref$2/x.lst) ;;
+    cod) cmp -s <(tail -c +513 x.cod) <(tail -c +513 ref$2/x.cod) ;;
+    *) cmp -s x.$1 ref$2/x.$1 ;;
+  esac
 }
 for round in $(seq 10); do
   for k in $(seq 50); do "$BIN/zarvo-as" -k -O$((k % 2)) x.s 2>>as.err & done
