@@ -112,7 +112,9 @@ bool iscompare(const std::string& name) {
 
 bool isskip(const Ins& i) { return has(i.code, skips); }
 // An instruction or pseudo-instruction (not a label, comment or directive).
-bool iscode(const Ins& i) { return i.kind == Ins::Kind::ins && !isdirective(i); }
+bool iscode(const Ins& i) {
+    return i.kind == Ins::Kind::ins && (i.code != Op::none || !isdirective(i));
+}
 
 // Targets outside the function that a jump may leave for: the traps and
 // the counted return.
