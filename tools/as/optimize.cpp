@@ -110,12 +110,11 @@ bool iscompare(const std::string& name) {
            eq(name, "_bool_");
 }
 
-bool isskip(const Ins& i) {
-    if (i.kind != Ins::Kind::ins || i.op.size() < 5) return false;
-    return i.is("btfsc") || i.is("btfss") || i.is("incfsz") || i.is("decfsz");
-}
+bool isskip(const Ins& i) { return has(i.code, skips); }
 // An instruction or pseudo-instruction (not a label, comment or directive).
-bool iscode(const Ins& i) { return i.kind == Ins::Kind::ins && !isdirective(i); }
+bool iscode(const Ins& i) {
+    return i.kind == Ins::Kind::ins && (i.code != Op::none || !isdirective(i));
+}
 
 // Targets outside the function that a jump may leave for: the traps and
 // the counted return.
@@ -222,9 +221,9 @@ Eff effect(const Fn& fn, const Ins& i) {
         e.ok = false;
         return e;
     }
-    const std::string& op = i.op;
+    const Op op = i.code;
     auto def = [&](Set s) { e.kill |= s, e.clob |= s; };
-    if (eq(op, "@frame")) {
+    if (op == Op::frame) {
         Set r;
         if (!regclass(i.reg(), r)) e.ok = false;
         e.use = rSP;
@@ -232,20 +231,20 @@ Eff effect(const Fn& fn, const Ins& i) {
         e.clob = r | rW | rZ | rC;
         return e;
     }
-    if (eq(op, "@ldf")) {
+    if (op == Op::ldf) {
         e.use = rSP | rMEM;
         e.kill = rP | rW | rFSR;
         e.clob = e.kill | rZ | rC;
         return e;
     }
-    if (eq(op, "@stf")) {
+    if (op == Op::stf) {
         e.use = rSP | rP;
         e.kill = rW | rFSR;
         e.clob = e.kill | rZ | rC | rMEM;
         e.side = true;
         return e;
     }
-    if (eq(op, "goto")) {
+    if (op == Op::goto_) {
         e.side = true;
         Exit x = jumpexit(i.args);
         if (x == Exit::ret) e.use = fn.result | rSP | (fn.retw ? rW : 0);
@@ -253,12 +252,12 @@ Eff effect(const Fn& fn, const Ins& i) {
         else if (!fn.labels.count(i.args)) e.ok = false;
         return e;
     }
-    if (eq(op, "return")) {
+    if (op == Op::return_) {
         e.use = fn.result | rSP | (fn.retw ? rW : 0);
         e.side = true;
         return e;
     }
-    if (eq(op, "call")) {
+    if (op == Op::call) {
         e.side = true;
         if (const Routine* r = routine(i.args)) {
             e.use = r->use;
@@ -277,15 +276,15 @@ Eff effect(const Fn& fn, const Ins& i) {
         if (!(e.use & rP)) e.kill = rP;
         return e;
     }
-    if (eq(op, "movlw")) {
+    if (op == Op::movlw) {
         def(rW);
         return e;
     }
-    if (eq(op, "clrw")) {
+    if (op == Op::clrw) {
         def(rW | rZ);
         return e;
     }
-    if (eq(op, "btfsc") || eq(op, "btfss")) {
+    if (op == Op::btfsc || op == Op::btfss) {
         std::string f = i.reg(), b = i.dest();
         Set r;
         if (eq(f, "STATUS") && eq(b, "Z")) e.use = rZ;
@@ -294,14 +293,13 @@ Eff effect(const Fn& fn, const Ins& i) {
         else e.ok = false;
         return e;
     }
-    if ((eq(op, "bsf") || eq(op, "bcf")) && (eq(i.args, "STATUS,RP0") || eq(i.args, "STATUS,RP1"))) {
+    if ((op == Op::bsf || op == Op::bcf) && (eq(i.args, "STATUS,RP0") || eq(i.args, "STATUS,RP1"))) {
         e.side = true;   // the bank of the register access that follows
         return e;
     }
-    static const std::set<std::string> lits = {"addlw", "sublw", "andlw", "iorlw", "xorlw"};
-    if (lits.count(op)) {
+    if (info(op).form == Form::k && info(op).alu != Alu::none) {
         e.use = rW;
-        def(rW | rZ | ((eq(op, "addlw") || eq(op, "sublw")) ? rC : 0));
+        def(rW | rZ | (has(op, setc) ? rC : 0));
         return e;
     }
     std::string f = i.reg(), d = i.dest();
@@ -315,13 +313,13 @@ Eff effect(const Fn& fn, const Ins& i) {
     // Reading a processor register can change it (a receive buffer, a
     // port's change latch): such a read is never dropped.
     bool mem = dst == rMEM || (r == rSP && dst == rSP) || fn.isvol(operandname(i));
-    if (eq(op, "movwf")) {
+    if (op == Op::movwf) {
         e.use = rW | at;
         def(r);
         e.side = r == rMEM || r == rSP;
         return e;
     }
-    if (eq(op, "clrf")) {
+    if (op == Op::clrf) {
         e.use = at;
         def(r | rZ);
         e.side = r == rMEM || r == rSP;
@@ -331,21 +329,21 @@ Eff effect(const Fn& fn, const Ins& i) {
         e.ok = false;
         return e;
     }
-    if (eq(op, "movf")) {
+    if (op == Op::movf) {
         e.use = r | at;
         def((eq(d, "W") ? rW : 0) | rZ);
         e.side = mem;
         return e;
     }
-    if (eq(op, "incf") || eq(op, "decf") || eq(op, "comf")) {
+    if (op == Op::incf || op == Op::decf || op == Op::comf) {
         e.use = r | at;
         def(dst | rZ);
         e.side = mem;
         return e;
     }
-    if (eq(op, "addwf") || eq(op, "subwf") || eq(op, "andwf") || eq(op, "iorwf") || eq(op, "xorwf")) {
+    if (op == Op::addwf || op == Op::subwf || op == Op::andwf || op == Op::iorwf || op == Op::xorwf) {
         e.use = r | rW | at;
-        def(dst | rZ | ((eq(op, "addwf") || eq(op, "subwf")) ? rC : 0));
+        def(dst | rZ | ((op == Op::addwf || op == Op::subwf) ? rC : 0));
         e.side = mem;
         return e;
     }
@@ -375,12 +373,12 @@ Succs succs(const Fn& fn, size_t i) {
     auto add = [&](size_t k) {
         if (k < n) s.v[s.n++] = k;
     };
-    if (in.is("goto")) {
+    if (in.is(Op::goto_)) {
         auto it = fn.labels.find(in.args);
         if (it != fn.labels.end()) add(it->second);
         return s;
     }
-    if (in.is("return")) return s;
+    if (in.is(Op::return_)) return s;
     add(i + 1);
     if (isskip(in)) {
         size_t k = i + 1;
@@ -400,7 +398,7 @@ bool skipped(const Fn& fn, size_t i) {
 
 // The constant in W before record i when the record before is movlw 0xNN.
 bool wconst(const Fn& fn, size_t i, int& v) {
-    if (i == 0 || !fn.code[i - 1].is("movlw")) return false;
+    if (i == 0 || !fn.code[i - 1].is(Op::movlw)) return false;
     Lit l = literal(fn.code[i - 1].args);
     v = l.n;
     return l.k == 'c';
@@ -423,20 +421,20 @@ bool depths(Fn& fn) {
         int d = fn.depth[i];
         Eff e = effect(fn, in);
         if (!e.ok) return false;
-        if (in.is("call") && eq(in.args, "_push_")) ++d;
-        else if (in.is("call") && eq(in.args, "_pop_")) --d;
-        else if ((in.is("subwf") || in.is("addwf")) && in.reg() == dialect::stackptr &&
+        if (in.is(Op::call) && eq(in.args, "_push_")) ++d;
+        else if (in.is(Op::call) && eq(in.args, "_pop_")) --d;
+        else if ((in.is(Op::subwf) || in.is(Op::addwf)) && in.reg() == dialect::stackptr &&
                  eq(in.dest(), "F")) {
             int v;
             if (!wconst(fn, i, v)) return false;
-            d += in.is("subwf") ? v : -v;
-        } else if ((in.is("incf") || in.is("decf")) && in.reg() == dialect::stackptr &&
+            d += in.is(Op::subwf) ? v : -v;
+        } else if ((in.is(Op::incf) || in.is(Op::decf)) && in.reg() == dialect::stackptr &&
                    eq(in.dest(), "F"))
-            d += in.is("decf") ? 1 : -1;
-        else if (e.kill & rSP || (e.clob & rSP && !(in.is("call") && fn.funcs->count(in.args))))
+            d += in.is(Op::decf) ? 1 : -1;
+        else if (e.kill & rSP || (e.clob & rSP && !(in.is(Op::call) && fn.funcs->count(in.args))))
             return false;
         if (d < 0) return false;
-        bool leaves = in.is("return") || (in.is("goto") && jumpexit(in.args) == Exit::ret);
+        bool leaves = in.is(Op::return_) || (in.is(Op::goto_) && jumpexit(in.args) == Exit::ret);
         if (leaves && d != 0) return false;
         for (size_t s : succs(fn, i)) {
             if (fn.depth[s] == -1) {
@@ -462,7 +460,7 @@ void liveness(Fn& fn) {
         for (size_t i = n; i-- > 0;) {
             Set out = 0;
             const Ins& c = fn.code[i];
-            bool fallsoff = !c.is("goto") && !c.is("return") && i + 1 >= n;
+            bool fallsoff = !c.is(Op::goto_) && !c.is(Op::return_) && i + 1 >= n;
             if (fallsoff) out = rALL;
             for (size_t s : succs(fn, i)) out |= in[s];
             Set li = eff[i].use | (out & ~eff[i].kill);
@@ -492,15 +490,15 @@ bool frames(Fn& fn) {
     std::vector<Ins> out;
     auto& c = fn.code;
     for (size_t i = 0; i < c.size(); ++i) {
-        if (i + 3 < c.size() && c[i].is("movlw") && c[i + 1].is("movwf") &&
-            c[i + 1].args == dialect::primary && c[i + 2].is("movf") &&
-            c[i + 2].args == std::string(dialect::stackptr) + ",W" && c[i + 3].is("addwf") &&
+        if (i + 3 < c.size() && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) &&
+            c[i + 1].args == dialect::primary && c[i + 2].is(Op::movf) &&
+            c[i + 2].args == std::string(dialect::stackptr) + ",W" && c[i + 3].is(Op::addwf) &&
             c[i + 3].args == std::string(dialect::primary) + ",F" && fn.depth[i] >= 0 &&
             literal(c[i].args).k == 'c' && !skipped(fn, i) &&
             (!(fn.liveout[i + 3] & rW) || literal(c[i].args).n == 0)) {
             // W ends as _stackptr: the address itself when k is 0.
             int off = literal(c[i].args).n - fn.depth[i];
-            out.push_back(mkins("@frame", std::string(dialect::primary) + "," + std::to_string(off),
+            out.push_back(mkins(Op::frame, std::string(dialect::primary) + "," + std::to_string(off),
                                 c[i].src));
             i += 3;
             changed = true;
@@ -620,22 +618,22 @@ Val fromlit(Vals& v, const std::string& s) {
     return v.fresh();
 }
 
-Val arith(Vals& v, const std::string& op, const Val& f, const Val& w) {
+Val arith(Vals& v, Alu op, const Val& f, const Val& w) {
     auto k = [](int x) { return Val{'c', x & 0xFF, ""}; };
     if (f.k == 'c' && w.k == 'c') {
-        if (eq(op, "add")) return k(f.n + w.n);
-        if (eq(op, "sub")) return k(f.n - w.n);
-        if (eq(op, "and")) return k(f.n & w.n);
-        if (eq(op, "ior")) return k(f.n | w.n);
-        if (eq(op, "xor")) return k(f.n ^ w.n);
+        if (op == Alu::add) return k(f.n + w.n);
+        if (op == Alu::sub) return k(f.n - w.n);
+        if (op == Alu::and_) return k(f.n & w.n);
+        if (op == Alu::ior) return k(f.n | w.n);
+        if (op == Alu::xor_) return k(f.n ^ w.n);
     }
-    if (eq(op, "add") && f.k == 'f' && w.k == 'c') return Val{'f', f.n + w.n, ""};
-    if (eq(op, "add") && f.k == 'c' && w.k == 'f') return Val{'f', f.n + w.n, ""};
-    if (eq(op, "sub") && f.k == 'f' && w.k == 'c') return Val{'f', f.n - w.n, ""};
+    if (op == Alu::add && f.k == 'f' && w.k == 'c') return Val{'f', f.n + w.n, ""};
+    if (op == Alu::add && f.k == 'c' && w.k == 'f') return Val{'f', f.n + w.n, ""};
+    if (op == Alu::sub && f.k == 'f' && w.k == 'c') return Val{'f', f.n - w.n, ""};
     // An address in a global object, inside the 8 bits it is read with.
     auto addr = [](const Val& a, int n) { return Val{'a', a.n + n, a.g}; };
-    if (eq(op, "add") && f.k == 'a' && w.k == 'c' && f.n + w.n < 256) return addr(f, w.n);
-    if (eq(op, "add") && f.k == 'c' && w.k == 'a' && f.n + w.n < 256) return addr(w, f.n);
+    if (op == Alu::add && f.k == 'a' && w.k == 'c' && f.n + w.n < 256) return addr(f, w.n);
+    if (op == Alu::add && f.k == 'c' && w.k == 'a' && f.n + w.n < 256) return addr(w, f.n);
     return v.fresh();
 }
 
@@ -647,7 +645,8 @@ void step(Vals& v, const Fn& fn, size_t i) {
         return;
     }
     if (!iscode(in)) return;
-    const std::string& op = in.op;
+    const Op op = in.code;
+    const Alu alu = info(op).alu;
     int d = fn.depth[i];
     // Slots below the stack pointer may change at any time (an interrupt).
     if (d >= 0) v.slot.erase(v.slot.begin(), v.slot.lower_bound(-d));
@@ -661,71 +660,71 @@ void step(Vals& v, const Fn& fn, size_t i) {
     int c0 = v.c;
     v.z = Val{};
     v.c = -1;
-    auto carry = [&](const std::string& o, const Val& x, const Val& y) {
+    auto carry = [&](Alu o, const Val& x, const Val& y) {
         // x + y or x - y of two constants: the carry out (no borrow for -).
         if (x.k == 'c' && y.k == 'c')
-            v.c = eq(o, "add") ? (x.n + y.n > 255) : (x.n >= y.n);
+            v.c = o == Alu::add ? (x.n + y.n > 255) : (x.n >= y.n);
     };
-    if (eq(op, "bsf") || eq(op, "bcf") || eq(op, "movlw") || eq(op, "movwf") || eq(op, "btfsc") ||
-        eq(op, "btfss") || eq(op, "goto") || eq(op, "return"))
+    if (op == Op::bsf || op == Op::bcf || op == Op::movlw || op == Op::movwf || op == Op::btfsc ||
+        op == Op::btfss || op == Op::goto_ || op == Op::return_)
         v.z = z0, v.c = c0;
-    if (eq(op, "bsf") || eq(op, "bcf")) {
-    } else if (eq(op, "@frame")) {
+    if (op == Op::bsf || op == Op::bcf) {
+    } else if (op == Op::frame) {
         Val a{'f', std::stoi(in.dest()), ""};
         v.set(f, a);
         v.w = a;
-    } else if (eq(op, "@ldf")) {
+    } else if (op == Op::ldf) {
         Val a{'f', std::stoi(in.args), ""};
         v.p = v.w = v.load(a);
         v.fsr = a;
-    } else if (eq(op, "@stf")) {
+    } else if (op == Op::stf) {
         Val a{'f', std::stoi(in.args), ""};
         if (!v.p.k) v.p = v.fresh();
         v.store(a, v.p);
         v.w = v.p;
         v.fsr = a;
-    } else if (eq(op, "movlw")) v.w = fromlit(v, in.args);
-    else if (eq(op, "clrw")) v.z = v.w = Val{'c', 0, ""};
-    else if (eq(op, "movf")) {
+    } else if (op == Op::movlw) v.w = fromlit(v, in.args);
+    else if (op == Op::clrw) v.z = v.w = Val{'c', 0, ""};
+    else if (op == Op::movf) {
         Val x = v.get(f);
         if (eq(dst, "W")) v.w = x;
         v.z = x;
-    } else if (eq(op, "movwf")) {
+    } else if (op == Op::movwf) {
         if (!v.w.k) v.w = v.fresh();
         v.set(f, v.w);
-    } else if (eq(op, "clrf")) {
+    } else if (op == Op::clrf) {
         v.z = Val{'c', 0, ""};
         v.set(f, v.z);
-    } else if (eq(op, "addwf") || eq(op, "subwf") || eq(op, "andwf") || eq(op, "iorwf") || eq(op, "xorwf")) {
+    } else if (op == Op::addwf || op == Op::subwf || op == Op::andwf || op == Op::iorwf || op == Op::xorwf) {
         Val x = v.get(f), w = v.w;
-        Val r = arith(v, op.substr(0, 3), x, w);
-        if (eq(op, "addwf") || eq(op, "subwf")) carry(op.substr(0, 3), x, w);
+        Val r = arith(v, alu, x, w);
+        if (op == Op::addwf || op == Op::subwf) carry(alu, x, w);
         else v.c = c0;
         put(r);
         v.z = r;
-    } else if (eq(op, "incf") || eq(op, "decf")) {
+    } else if (op == Op::incf || op == Op::decf) {
         Val x = v.get(f);
-        Val r = arith(v, eq(op, "incf") ? "add" : "sub", x, Val{'c', 1, ""});
+        Val r = arith(v, op == Op::incf ? Alu::add : Alu::sub, x, Val{'c', 1, ""});
         put(r);
         v.z = r;
         v.c = c0;
-    } else if (eq(op, "comf")) {
+    } else if (op == Op::comf) {
         Val x = v.get(f);
         Val r = x.k == 'c' ? Val{'c', ~x.n & 0xFF, ""} : v.fresh();
         put(r);
         v.z = r;
         v.c = c0;
-    } else if (eq(op, "addlw") || eq(op, "andlw") || eq(op, "iorlw") || eq(op, "xorlw")) {
+    } else if (op == Op::addlw || op == Op::andlw || op == Op::iorlw || op == Op::xorlw) {
         Val k = fromlit(v, in.args), w = v.w;
-        v.z = v.w = arith(v, op.substr(0, 3), w, k);
-        if (eq(op, "addlw")) carry("add", w, k);
+        v.z = v.w = arith(v, alu, w, k);
+        if (op == Op::addlw) carry(Alu::add, w, k);
         else v.c = c0;
-    } else if (eq(op, "sublw")) {
+    } else if (op == Op::sublw) {
         Val k = fromlit(v, in.args), w = v.w;
-        v.z = v.w = arith(v, "sub", k, w);
-        carry("sub", k, w);
+        v.z = v.w = arith(v, Alu::sub, k, w);
+        carry(Alu::sub, k, w);
     }
-    else if (eq(op, "call")) {
+    else if (op == Op::call) {
         const std::string& r = in.args;
         if (eq(r, "_push_")) {
             Val a{'f', -(d + 1), ""};
@@ -760,7 +759,7 @@ void step(Vals& v, const Fn& fn, size_t i) {
             v.forget();
             if (fn.wret && fn.wret->count(r)) v.w = v.p = v.fresh();
         }
-    } else if (eq(op, "btfsc") || eq(op, "btfss") || eq(op, "goto") || eq(op, "return")) {
+    } else if (op == Op::btfsc || op == Op::btfss || op == Op::goto_ || op == Op::return_) {
     } else v.forget();
 }
 
@@ -776,7 +775,7 @@ bool values(Fn& fn) {
     for (size_t j = 0; j < c.size(); ++j) {
         const Ins& x = c[j];
         if (x.kind != Ins::Kind::ins) continue;
-        if (x.is("goto")) {
+        if (x.is(Op::goto_)) {
             auto it = fn.labels.find(x.args);
             if (it != fn.labels.end() && it->second <= j) blind.insert(x.args);
         } else
@@ -830,81 +829,79 @@ bool values(Fn& fn) {
             };
             // An operation into W of two known constants, whose flags
             // nothing reads: the result as a literal.
-            static const std::set<std::string> alu = {"addwf", "subwf", "andwf", "iorwf", "xorwf",
-                                                      "addlw", "sublw", "andlw", "iorlw", "xorlw"};
+            Alu o = info(in.code).alu;
+            bool lit = info(in.code).form == Form::k;
             Val folded;
-            if (iscode(in) && !in.native && alu.count(in.op) && !(L & (rZ | rC)) &&
-                (in.op.back() == 'w' || eq(d, "W")) && !eq(f, "INDF")) {
-                std::string o = in.op.substr(0, 3);
-                if (in.op.back() == 'w') {
+            if (o != Alu::none && !(L & (rZ | rC)) && (lit || eq(d, "W")) && !eq(f, "INDF")) {
+                if (lit) {
                     Val k = fromlit(v, in.args);
-                    folded = eq(o, "sub") ? arith(v, o, k, v.w) : arith(v, o, v.w, k);
+                    folded = o == Alu::sub ? arith(v, o, k, v.w) : arith(v, o, v.w, k);
                 } else
                     folded = arith(v, o, v.get(f), v.w);
             }
             if (folded.k == 'c') {
-                rep.push_back(mkins("movlw", hexlit(folded.n), in.src));
+                rep.push_back(mkins(Op::movlw, hexlit(folded.n), in.src));
                 rewrite = keepflags = true;
-            } else if (in.is("movlw")) {
+            } else if (in.is(Op::movlw)) {
                 // The depth pass reads the amount of a stack adjustment here.
-                bool amount = i + 1 < c.size() && (c[i + 1].is("addwf") || c[i + 1].is("subwf")) &&
+                bool amount = i + 1 < c.size() && (c[i + 1].is(Op::addwf) || c[i + 1].is(Op::subwf)) &&
                               c[i + 1].reg() == dialect::stackptr;
                 if (fromlit(v, in.args) == v.w && !amount) rewrite = true;
-            } else if (in.is("movf") && eq(d, "W")) {
+            } else if (in.is(Op::movf) && eq(d, "W")) {
                 Val x = v.get(f);
                 bool zok = !(L & rZ) || v.z == x;   // Z would come out the same
                 if (x == v.w && zok) rewrite = true;
                 else if (x.k == 'c' && zok) {
-                    rep.push_back(mkins("movlw", hexlit(x.n), in.src));
+                    rep.push_back(mkins(Op::movlw, hexlit(x.n), in.src));
                     rewrite = true;
                 } else if (isscratch(f)) {
                     if (std::string m = copyof(f); !m.empty()) {
-                        rep.push_back(mkins("movf", m + ",W", in.src));
+                        rep.push_back(mkins(Op::movf, m + ",W", in.src));
                         rewrite = true;
                     }
                 }
-            } else if (in.is("movwf")) {
+            } else if (in.is(Op::movwf)) {
                 Val x = eq(f, "INDF") ? Val{} : v.get(f);
                 if (!eq(f, "INDF") && x == v.w) rewrite = true;
-            } else if ((in.is("addwf") || in.is("subwf") || in.is("andwf") || in.is("iorwf") ||
-                        in.is("xorwf")) && eq(d, "W") && !eq(f, "INDF")) {
+            } else if ((in.is(Op::addwf) || in.is(Op::subwf) || in.is(Op::andwf) || in.is(Op::iorwf) ||
+                        in.is(Op::xorwf)) && eq(d, "W") && !eq(f, "INDF")) {
                 Val x = v.get(f);
                 if (x.k == 'c') {
-                    rep.push_back(mkins(in.op.substr(0, 3) + "lw", hexlit(x.n), in.src));
+                    rep.push_back(mkins(litform(info(in.code).alu), hexlit(x.n), in.src));
                     rewrite = true;
                 } else if (isscratch(f)) {
                     if (std::string m = copyof(f); !m.empty()) {
-                        rep.push_back(mkins(in.op, m + ",W", in.src));
+                        rep.push_back(mkins(in.code, m + ",W", in.src));
                         rewrite = true;
                     }
                 }
-            } else if ((in.is("xorlw") || in.is("iorlw")) && literal(in.args).k == 'c' &&
+            } else if ((in.is(Op::xorlw) || in.is(Op::iorlw)) && literal(in.args).k == 'c' &&
                        literal(in.args).n == 0 && (v.z == v.w || !(L & rZ))) {
                 rewrite = true;   // W stays; Z already tests it, or nothing reads Z
-            } else if ((in.is("btfsc") || in.is("btfss")) && eq(f, "STATUS") &&
+            } else if ((in.is(Op::btfsc) || in.is(Op::btfss)) && eq(f, "STATUS") &&
                        ((eq(d, "Z") && v.z.k == 'c') || (eq(d, "C") && v.c >= 0))) {
                 // A test of a flag whose value is known: the skip goes, and
                 // what it always skips goes too.
                 bool set = eq(d, "Z") ? v.z.n == 0 : v.c == 1;
-                bool skips = in.is("btfsc") ? !set : set;
+                bool skips = in.is(Op::btfsc) ? !set : set;
                 if (!skips) rewrite = true;
                 else if (i + 1 < c.size() && iscode(c[i + 1])) rewrite = dropnext = true;
-            } else if (in.is("call") && (eq(in.args, "_mul_") || eq(in.args, "_div_")) &&
+            } else if (in.is(Op::call) && (eq(in.args, "_mul_") || eq(in.args, "_div_")) &&
                        v.p.k == 'c' && v.s.k == 'c' && !(L & rT) &&
                        (eq(in.args, "_div_") || !(L & rS))) {
                 // Both operands known: the product, or quotient and remainder.
                 int a = v.p.n, b = v.s.n;
                 bool mul = eq(in.args, "_mul_");
                 int q = mul ? (a * b) & 0xFF : a ? b / a : 0, r = a ? b % a : b;
-                rep.push_back(mkins("movlw", hexlit(q), in.src));
-                rep.push_back(mkins("movwf", P, in.src));
+                rep.push_back(mkins(Op::movlw, hexlit(q), in.src));
+                rep.push_back(mkins(Op::movwf, P, in.src));
                 if (!mul && (L & rS)) {
-                    rep.push_back(mkins("movlw", hexlit(r), in.src));
-                    rep.push_back(mkins("movwf", S, in.src));
+                    rep.push_back(mkins(Op::movlw, hexlit(r), in.src));
+                    rep.push_back(mkins(Op::movwf, S, in.src));
                 }
                 rewrite = true;
                 folds = true;
-            } else if (in.is("call") && iscompare(in.args) && v.p.k == 'c' &&
+            } else if (in.is(Op::call) && iscompare(in.args) && v.p.k == 'c' &&
                        (eq(in.args, "_bool_") || v.s.k == 'c') && !(L & (rW | rZ | rC | rFSR))) {
                 // A compare (left operand in _secondary) or a truth value
                 // of known operands: its 0 or 1.
@@ -917,36 +914,36 @@ bool values(Fn& fn) {
                 else if (eq(r, "_gle_") || eq(r, "_gule_")) t = a <= b;
                 else if (eq(r, "_ggt_") || eq(r, "_gugt_")) t = a > b;
                 else t = a >= b;
-                rep.push_back(mkins("movlw", hexlit(t), in.src));
-                rep.push_back(mkins("movwf", P, in.src));
+                rep.push_back(mkins(Op::movlw, hexlit(t), in.src));
+                rep.push_back(mkins(Op::movwf, P, in.src));
                 rewrite = true;
                 folds = true;
-            } else if (in.is("call") && eq(in.args, "_indr_") && !(L & rFSR)) {
+            } else if (in.is(Op::call) && eq(in.args, "_indr_") && !(L & rFSR)) {
                 if (v.p.k == 'f') {
-                    rep.push_back(mkins("@ldf", std::to_string(v.p.n), in.src));
+                    rep.push_back(mkins(Op::ldf, std::to_string(v.p.n), in.src));
                     rewrite = true;
                 } else if (v.p.k == 'a' && !fn.isvol(v.p.g)) {
-                    rep.push_back(mkins("movf", cell(v.p) + ",W", in.src));
-                    rep.push_back(mkins("movwf", dialect::primary, in.src));
+                    rep.push_back(mkins(Op::movf, cell(v.p) + ",W", in.src));
+                    rep.push_back(mkins(Op::movwf, dialect::primary, in.src));
                     rewrite = keepfsr = true;
                 }
-            } else if (in.is("call") && eq(in.args, "_putstk_") && !(L & rFSR)) {
+            } else if (in.is(Op::call) && eq(in.args, "_putstk_") && !(L & rFSR)) {
                 if (v.s.k == 'f') {
-                    rep.push_back(mkins("@stf", std::to_string(v.s.n), in.src));
+                    rep.push_back(mkins(Op::stf, std::to_string(v.s.n), in.src));
                     rewrite = true;
                 } else if (v.s.k == 'a' && !fn.isvol(v.s.g)) {
-                    rep.push_back(mkins("movf", std::string(dialect::primary) + ",W", in.src));
-                    rep.push_back(mkins("movwf", cell(v.s), in.src));
+                    rep.push_back(mkins(Op::movf, std::string(dialect::primary) + ",W", in.src));
+                    rep.push_back(mkins(Op::movwf, cell(v.s), in.src));
                     rewrite = keepfsr = true;
                 }
-            } else if (in.is("@frame")) {
+            } else if (in.is(Op::frame)) {
                 Val a{'f', std::stoi(in.dest()), ""};
                 Val* r = v.reg(f);
                 // W need not hold the address when nothing reads it; then
                 // the walk keeps what W held before.
                 if (r && *r == a && (v.w == a || !(L & rW)) && !(L & (rZ | rC)))
                     rewrite = keepw = true;
-            } else if (in.is("@ldf")) {
+            } else if (in.is(Op::ldf)) {
                 Val a{'f', std::stoi(in.args), ""};
                 if (v.slot.count(a.n) && v.slot[a.n] == v.p && v.w == v.p && !(L & rZ))
                     rewrite = keepfsr = true;
@@ -961,7 +958,7 @@ bool values(Fn& fn) {
             for (const Ins& r : rep) out.push_back(r);
         } else out.push_back(in);
         if (!iscode(in)) continue;
-        if ((in.is("return") || (in.is("goto") && jumpexit(in.args) == Exit::ret)) &&
+        if ((in.is(Op::return_) || (in.is(Op::goto_) && jumpexit(in.args) == Exit::ret)) &&
             fn.depth[i] >= 0 && !(v.w == v.p))
             fn.allret = false;
         // What held before the record: the flags, and all of it when the
@@ -969,27 +966,27 @@ bool values(Fn& fn) {
         Val z0 = v.z;
         int c0 = v.c;
         Vals before;
-        if (cond && !in.is("goto")) before = v;
+        if (cond && !in.is(Op::goto_)) before = v;
         Val fsr = v.fsr, w0 = v.w;
         step(v, fn, i);
         if (keepfsr) v.fsr = fsr;
         if (keepw) v.w = w0;
         // A movf that went or became a movlw left Z as it was.
-        if (rewrite && (in.is("movf") || in.is("xorlw") || in.is("iorlw")) &&
-            (rep.empty() || rep[0].is("movlw")))
+        if (rewrite && (in.is(Op::movf) || in.is(Op::xorlw) || in.is(Op::iorlw)) &&
+            (rep.empty() || rep[0].is(Op::movlw)))
             v.z = z0;
         if (keepflags) v.z = z0, v.c = c0;
         if (folds)
             for (const Ins& r : rep) {
-                if (r.is("movlw")) v.w = fromlit(v, r.args);
+                if (r.is(Op::movlw)) v.w = fromlit(v, r.args);
                 else v.set(r.args, v.w);
             }
-        if (in.is("goto") && fn.labels.count(in.args)) {
+        if (in.is(Op::goto_) && fn.labels.count(in.args)) {
             auto [it, fresh] = at.emplace(in.args, v);
             if (!fresh) it->second.meet(v);
         }
-        if (cond && !in.is("goto")) v.meet(before);   // either path
-        if ((in.is("goto") || in.is("return")) && !cond) falls = false;
+        if (cond && !in.is(Op::goto_)) v.meet(before);   // either path
+        if ((in.is(Op::goto_) || in.is(Op::return_)) && !cond) falls = false;
     }
     c = out;
     return changed;
@@ -1001,16 +998,16 @@ bool values(Fn& fn) {
 bool deadstore(const Fn& fn, size_t i) {
     const auto& c = fn.code;
     const Ins& x = c[i];
-    if (!(x.is("movwf") || x.is("clrf")) || skipped(fn, i)) return false;
+    if (!(x.is(Op::movwf) || x.is(Op::clrf)) || skipped(fn, i)) return false;
     std::string g = x.args, obj = operandname(x);
     if (!plainbyte(fn, g)) return false;
     for (size_t j = i + 1; j < c.size(); ++j) {
         const Ins& y = c[j];
         if (y.kind == Ins::Kind::label) return false;
         if (!iscode(y)) continue;
-        if (y.native || isskip(y) || y.is("goto") || y.is("return") || y.is("call")) return false;
-        if (y.args.find("INDF") != std::string::npos || y.op[0] == '@') return false;
-        if ((y.is("movwf") || y.is("clrf")) && y.args == g) return true;
+        if (y.native || isskip(y) || y.is(Op::goto_) || y.is(Op::return_) || y.is(Op::call)) return false;
+        if (y.args.find("INDF") != std::string::npos || has(y.code, pseudo)) return false;
+        if ((y.is(Op::movwf) || y.is(Op::clrf)) && y.args == g) return true;
         for (const auto& w : nametokens(y.args))
             if (w == obj) return false;
     }
@@ -1082,7 +1079,7 @@ bool pairs(Fn& fn) {
     std::map<size_t, std::vector<Ins>> put;
     size_t taken = 0;   // records up to here belong to a rewritten pair
     for (size_t i = 0; i < c.size(); ++i) {
-        if (!c[i].is("call") || !eq(c[i].args, "_push_") || fn.depth[i] < 0 || skipped(fn, i))
+        if (!c[i].is(Op::call) || !eq(c[i].args, "_push_") || fn.depth[i] < 0 || skipped(fn, i))
             continue;
         if (!put.empty() && i <= taken) continue;
         int d = fn.depth[i];
@@ -1090,7 +1087,7 @@ bool pairs(Fn& fn) {
         bool usess = false, clean = true;
         for (; j < c.size(); ++j) {
             const Ins& x = c[j];
-            if (x.kind == Ins::Kind::label || x.is("goto") || x.is("return") || isskip(x)) {
+            if (x.kind == Ins::Kind::label || x.is(Op::goto_) || x.is(Op::return_) || isskip(x)) {
                 clean = false;
                 break;
             }
@@ -1099,12 +1096,12 @@ bool pairs(Fn& fn) {
                 clean = false;
                 break;
             }
-            if (x.is("call") && eq(x.args, "_pop_") && fn.depth[j] == d + 1) break;
-            if (x.is("call") && (eq(x.args, "_swaps_"))) {
+            if (x.is(Op::call) && eq(x.args, "_pop_") && fn.depth[j] == d + 1) break;
+            if (x.is(Op::call) && (eq(x.args, "_swaps_"))) {
                 clean = false;
                 break;
             }
-            if (x.reg() == dialect::stackptr && !x.is("subwf") && !x.is("addwf")) {
+            if (x.reg() == dialect::stackptr && !x.is(Op::subwf) && !x.is(Op::addwf)) {
                 clean = false;
                 break;
             }
@@ -1116,12 +1113,12 @@ bool pairs(Fn& fn) {
         int src = c[j].src;
         if ((pv.k == 'c' || pv.k == 'a' || pv.k == 'f') && !(fn.liveout[i] & (rW | rZ))) {
             std::vector<Ins> make;
-            if (pv.k == 'c') make.push_back(mkins("movlw", hexlit(pv.n), src));
-            if (pv.k == 'a') make.push_back(mkins("movlw", "LOW(" + cell(pv) + ")", src));
+            if (pv.k == 'c') make.push_back(mkins(Op::movlw, hexlit(pv.n), src));
+            if (pv.k == 'a') make.push_back(mkins(Op::movlw, "LOW(" + cell(pv) + ")", src));
             if (pv.k == 'f')
-                make.push_back(mkins("@frame", std::string(dialect::secondary) + "," +
+                make.push_back(mkins(Op::frame, std::string(dialect::secondary) + "," +
                                                    std::to_string(pv.n), src));
-            else make.push_back(mkins("movwf", dialect::secondary, src));
+            else make.push_back(mkins(Op::movwf, dialect::secondary, src));
             put[i] = {};
             put[j] = make;
             taken = j;
@@ -1130,10 +1127,10 @@ bool pairs(Fn& fn) {
         if (!usess) {
             bool wlive = fn.liveout[j] & rW;
             put[j] = {};
-            if (wlive) put[j].push_back(mkins("movf", std::string(dialect::secondary) + ",W", src));
+            if (wlive) put[j].push_back(mkins(Op::movf, std::string(dialect::secondary) + ",W", src));
             int s = c[i].src;
-            put[i] = {mkins("movf", std::string(dialect::primary) + ",W", s),
-                      mkins("movwf", dialect::secondary, s)};
+            put[i] = {mkins(Op::movf, std::string(dialect::primary) + ",W", s),
+                      mkins(Op::movwf, dialect::secondary, s)};
             taken = j;
         }
     }
@@ -1151,11 +1148,11 @@ bool comparesp(Fn& fn) {
     // no more than they did.
     std::map<size_t, std::vector<Ins>> put;
     for (size_t i = 0; i + 3 < c.size(); ++i) {
-        if (!c[i].is("call") || !iscompare(c[i].args) || skipped(fn, i)) continue;
-        if (!c[i + 1].is("movf") || c[i + 1].args != P + ",W") continue;
-        if (!(c[i + 2].is("btfsc") || c[i + 2].is("btfss")) || !eq(c[i + 2].args, "STATUS,Z"))
+        if (!c[i].is(Op::call) || !iscompare(c[i].args) || skipped(fn, i)) continue;
+        if (!c[i + 1].is(Op::movf) || c[i + 1].args != P + ",W") continue;
+        if (!(c[i + 2].is(Op::btfsc) || c[i + 2].is(Op::btfss)) || !eq(c[i + 2].args, "STATUS,Z"))
             continue;
-        if (!c[i + 3].is("goto")) continue;
+        if (!c[i + 3].is(Op::goto_)) continue;
         // Nothing after may read the 0/1 result, W or C; nor Z, unless
         // the new test leaves Z as `movf _primary,W` did (_bool_ and
         // _gne_: Z set exactly when the result is 0).
@@ -1167,29 +1164,29 @@ bool comparesp(Fn& fn) {
         std::string flag;
         bool tws;   // the flag set means the relation holds
         int src = c[i].src;
-        auto two = [&](const std::string& a, const char* op, const std::string& b) {
-            seq.push_back(mkins("movf", a + ",W", src));
+        auto two = [&](const std::string& a, Op op, const std::string& b) {
+            seq.push_back(mkins(Op::movf, a + ",W", src));
             seq.push_back(mkins(op, b + ",W", src));
         };
         if (eq(r, "_geq_") || eq(r, "_gne_")) {
-            two(S, "xorwf", P);
+            two(S, Op::xorwf, P);
             flag = "Z";
             tws = eq(r, "_geq_");
         } else if (eq(r, "_glt_") || eq(r, "_gult_") || eq(r, "_gge_") || eq(r, "_guge_")) {
-            two(P, "subwf", S);   // _secondary - _primary: C when not below
+            two(P, Op::subwf, S);   // _secondary - _primary: C when not below
             flag = "C";
             tws = eq(r, "_gge_") || eq(r, "_guge_");
         } else if (eq(r, "_ggt_") || eq(r, "_gugt_") || eq(r, "_gle_") || eq(r, "_gule_")) {
-            two(S, "subwf", P);   // _primary - _secondary
+            two(S, Op::subwf, P);   // _primary - _secondary
             flag = "C";
             tws = eq(r, "_gle_") || eq(r, "_gule_");
         } else {
-            seq.push_back(mkins("movf", P + ",W", src));
+            seq.push_back(mkins(Op::movf, P + ",W", src));
             flag = "Z";
             tws = false;
         }
-        bool jumpwhentrue = c[i + 2].is("btfss");
-        seq.push_back(mkins(tws == jumpwhentrue ? "btfsc" : "btfss", "STATUS," + flag,
+        bool jumpwhentrue = c[i + 2].is(Op::btfss);
+        seq.push_back(mkins(tws == jumpwhentrue ? Op::btfsc : Op::btfss, "STATUS," + flag,
                             c[i + 2].src));
         seq.push_back(c[i + 3]);
         put[i] = seq;
@@ -1214,12 +1211,12 @@ bool jumps(Fn& fn) {
         return k;
     };
     for (size_t i = 0; i < c.size(); ++i) {
-        if (!c[i].is("goto")) continue;
+        if (!c[i].is(Op::goto_)) continue;
         for (int hop = 0; hop < 8; ++hop) {
             auto it = fn.labels.find(c[i].args);
             if (it == fn.labels.end()) break;
             size_t t = firstcode(it->second);
-            if (t >= c.size() || !c[t].is("goto") || c[t].args == c[i].args || t == i ||
+            if (t >= c.size() || !c[t].is(Op::goto_) || c[t].args == c[i].args || t == i ||
                 skipped(fn, t))
                 break;
             c[i].args = c[t].args;
@@ -1229,7 +1226,7 @@ bool jumps(Fn& fn) {
     // Each rewrite below looks only at the records as they now are (no
     // index of labels, no liveness), so the walk goes on after it.
     for (size_t i = 0; i < c.size(); ++i) {
-        if (!c[i].is("goto")) continue;
+        if (!c[i].is(Op::goto_)) continue;
         // goto to the next record
         bool tonext = false;
         for (size_t k = i + 1; k < c.size() && c[k].kind == Ins::Kind::label; ++k)
@@ -1248,13 +1245,13 @@ bool jumps(Fn& fn) {
             continue;
         }
         // skip ; goto L1 ; goto L2 ; L1
-        if (skipped(fn, i) && i + 1 < c.size() && c[i + 1].is("goto") && i > 0 &&
+        if (skipped(fn, i) && i + 1 < c.size() && c[i + 1].is(Op::goto_) && i > 0 &&
             isskip(c[i - 1]) && !skipped(fn, i - 1)) {
             bool l1next = false;
             for (size_t k = i + 2; k < c.size() && c[k].kind == Ins::Kind::label; ++k)
                 if (c[k].op == c[i].args) l1next = true;
-            if (l1next && (c[i - 1].is("btfsc") || c[i - 1].is("btfss"))) {
-                c[i - 1].op = c[i - 1].is("btfsc") ? "btfss" : "btfsc";
+            if (l1next && (c[i - 1].is(Op::btfsc) || c[i - 1].is(Op::btfss))) {
+                c[i - 1].setop(c[i - 1].is(Op::btfsc) ? Op::btfss : Op::btfsc);
                 c.erase(c.begin() + i);
                 changed = true;
                 --i;   // the goto now at i is looked at next
@@ -1263,7 +1260,7 @@ bool jumps(Fn& fn) {
     }
     std::set<std::string> named;
     for (const Ins& x : c)
-        if (x.is("goto")) named.insert(x.args);
+        if (x.is(Op::goto_)) named.insert(x.args);
     std::vector<Ins> out;
     for (const Ins& x : c) {
         if (x.kind == Ins::Kind::label && isgenlabel(x.op) && !named.count(x.op)) {
@@ -1288,32 +1285,32 @@ void lower(Fn& fn) {
         const Ins& in = c[i];
         int d = fn.depth[i];
         auto at = [&](int off, const std::string& reg) {
-            out.push_back(mkins("movf", SP, in.src));
-            if (off + d != 0) out.push_back(mkins("addlw", hexlit(off + d), in.src));
-            out.push_back(mkins("movwf", reg, in.src));
+            out.push_back(mkins(Op::movf, SP, in.src));
+            if (off + d != 0) out.push_back(mkins(Op::addlw, hexlit(off + d), in.src));
+            out.push_back(mkins(Op::movwf, reg, in.src));
         };
         auto setfsr = [&](int off) {
             if (fsrknown && fsr == off) return;
-            if (fsrknown && fsr == off - 1) out.push_back(mkins("incf", "FSR,F", in.src));
-            else if (fsrknown && fsr == off + 1) out.push_back(mkins("decf", "FSR,F", in.src));
+            if (fsrknown && fsr == off - 1) out.push_back(mkins(Op::incf, "FSR,F", in.src));
+            else if (fsrknown && fsr == off + 1) out.push_back(mkins(Op::decf, "FSR,F", in.src));
             else at(off, "FSR");
             fsrknown = true;
             fsr = off;
         };
-        if (in.is("@frame")) {
+        if (in.is(Op::frame)) {
             at(std::stoi(in.dest()), in.reg());
             continue;
         }
-        if (in.is("@ldf")) {
+        if (in.is(Op::ldf)) {
             setfsr(std::stoi(in.args));
-            out.push_back(mkins("movf", "INDF,W", in.src));
-            out.push_back(mkins("movwf", dialect::primary, in.src));
+            out.push_back(mkins(Op::movf, "INDF,W", in.src));
+            out.push_back(mkins(Op::movwf, dialect::primary, in.src));
             continue;
         }
-        if (in.is("@stf")) {
+        if (in.is(Op::stf)) {
             setfsr(std::stoi(in.args));
-            out.push_back(mkins("movf", std::string(dialect::primary) + ",W", in.src));
-            out.push_back(mkins("movwf", "INDF", in.src));
+            out.push_back(mkins(Op::movf, std::string(dialect::primary) + ",W", in.src));
+            out.push_back(mkins(Op::movwf, "INDF", in.src));
             continue;
         }
         out.push_back(in);
@@ -1333,21 +1330,21 @@ bool literals(Fn& fn) {
     // replaces, so what is read after the others stays as it was.
     std::map<size_t, std::vector<Ins>> put;
     for (size_t i = 0; i + 1 < c.size(); ++i) {
-        if (!c[i].is("movlw") || skipped(fn, i) || skipped(fn, i + 1)) continue;
+        if (!c[i].is(Op::movlw) || skipped(fn, i) || skipped(fn, i + 1)) continue;
         Lit l = literal(c[i].args);
         if (l.k != 'c') continue;
         Set after = fn.liveout[i + 1];
         const Ins& n = c[i + 1];
         std::string f = n.reg();
-        if (n.is("movwf") && l.n == 0 && !(after & (rW | rZ))) {
-            put[i] = {mkins("clrf", f, c[i].src)};
+        if (n.is(Op::movwf) && l.n == 0 && !(after & (rW | rZ))) {
+            put[i] = {mkins(Op::clrf, f, c[i].src)};
             put[++i] = {};
             continue;
         }
-        if ((n.is("addwf") || n.is("subwf")) && eq(n.dest(), "F") && !(after & (rW | rC))) {
-            int v = n.is("addwf") ? l.n : (0x100 - l.n) & 0xFF;
+        if ((n.is(Op::addwf) || n.is(Op::subwf)) && eq(n.dest(), "F") && !(after & (rW | rC))) {
+            int v = n.is(Op::addwf) ? l.n : (0x100 - l.n) & 0xFF;
             if (v == 1 || v == 0xFF) {
-                put[i] = {mkins(v == 1 ? "incf" : "decf", f + ",F", c[i].src)};
+                put[i] = {mkins(v == 1 ? Op::incf : Op::decf, f + ",F", c[i].src)};
                 put[++i] = {};
             }
         }
@@ -1381,9 +1378,9 @@ bool peep(Fn& fn) {
             if (!iscode(c[k])) return false;
         return true;
     };
-    auto isop = [](const Ins& x, std::initializer_list<const char*> ops) {
-        for (const char* o : ops)
-            if (x.kind == Ins::Kind::ins && !x.native && x.op == o) return true;
+    auto isop = [](const Ins& x, std::initializer_list<Op> ops) {
+        for (Op o : ops)
+            if (x.is(o)) return true;
         return false;
     };
     std::vector<Ins> out;
@@ -1397,58 +1394,59 @@ bool peep(Fn& fn) {
             i += n - 1;
             changed = true;
         };
-        if (run(i, 4) && c[i].is("movlw") && c[i + 1].is("movwf") && isscratch(c[i + 1].args) &&
-            c[i + 2].is("movf") && eq(c[i + 2].dest(), "W") && c[i + 2].reg() != c[i + 1].args &&
-            isop(c[i + 3], {"addwf", "subwf", "andwf", "iorwf", "xorwf"}) &&
+        if (run(i, 4) && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) && isscratch(c[i + 1].args) &&
+            c[i + 2].is(Op::movf) && eq(c[i + 2].dest(), "W") && c[i + 2].reg() != c[i + 1].args &&
+            isop(c[i + 3], {Op::addwf, Op::subwf, Op::andwf, Op::iorwf, Op::xorwf}) &&
             c[i + 3].args == c[i + 1].args + ",F" && !(fn.liveout[i + 3] & rW)) {
-            std::string r = c[i + 1].args, k = c[i].args, op = c[i + 3].op.substr(0, 3) + "lw";
-            put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins("movwf", r, c[i + 3].src)});
+            std::string r = c[i + 1].args, k = c[i].args;
+            Op op = litform(info(c[i + 3].code).alu);
+            put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins(Op::movwf, r, c[i + 3].src)});
             continue;
         }
-        if (run(i, 5) && c[i].is("movf") && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
-            c[i + 1].is("movwf") && isscratch(c[i + 1].args) && isop(c[i + 2], {"incf", "decf"}) &&
-            c[i + 2].args == c[i + 1].args + ",F" && c[i + 3].is("movf") &&
-            c[i + 3].args == c[i + 1].args + ",W" && c[i + 4].is("movwf") &&
+        if (run(i, 5) && c[i].is(Op::movf) && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
+            c[i + 1].is(Op::movwf) && isscratch(c[i + 1].args) && isop(c[i + 2], {Op::incf, Op::decf}) &&
+            c[i + 2].args == c[i + 1].args + ",F" && c[i + 3].is(Op::movf) &&
+            c[i + 3].args == c[i + 1].args + ",W" && c[i + 4].is(Op::movwf) &&
             c[i + 4].args == c[i].reg()) {
             std::string m = c[i].reg(), r = c[i + 1].args;
-            put(5, {mkins(c[i + 2].op, m + ",F", c[i + 2].src), mkins("movf", m + ",W", src),
-                    mkins("movwf", r, c[i + 4].src)});
+            put(5, {mkins(c[i + 2].code, m + ",F", c[i + 2].src), mkins(Op::movf, m + ",W", src),
+                    mkins(Op::movwf, r, c[i + 4].src)});
             continue;
         }
-        if (run(i, 6) && c[i].is("movf") && eq(c[i].dest(), "W") && c[i + 1].is("movwf") &&
-            isscratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is("movf") &&
+        if (run(i, 6) && c[i].is(Op::movf) && eq(c[i].dest(), "W") && c[i + 1].is(Op::movwf) &&
+            isscratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is(Op::movf) &&
             eq(c[i + 2].dest(), "W") && plainbyte(fn, c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
-            isop(c[i + 3], {"addwf", "andwf", "iorwf", "xorwf"}) &&
-            c[i + 3].args == c[i + 1].args + ",F" && c[i + 4].is("movf") &&
-            c[i + 4].args == c[i + 1].args + ",W" && c[i + 5].is("movwf") &&
+            isop(c[i + 3], {Op::addwf, Op::andwf, Op::iorwf, Op::xorwf}) &&
+            c[i + 3].args == c[i + 1].args + ",F" && c[i + 4].is(Op::movf) &&
+            c[i + 4].args == c[i + 1].args + ",W" && c[i + 5].is(Op::movwf) &&
             c[i + 5].args == c[i + 2].reg()) {
             std::string m = c[i + 2].reg(), r = c[i + 1].args;
-            put(6, {c[i], mkins(c[i + 3].op, m + ",F", c[i + 3].src),
-                    mkins("movf", m + ",W", c[i + 4].src), mkins("movwf", r, c[i + 5].src)});
+            put(6, {c[i], mkins(c[i + 3].code, m + ",F", c[i + 3].src),
+                    mkins(Op::movf, m + ",W", c[i + 4].src), mkins(Op::movwf, r, c[i + 5].src)});
             continue;
         }
-        if (run(i, 3) && c[i].is("movf") && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
-            isop(c[i + 1], {"addlw", "andlw", "iorlw", "xorlw"}) && c[i + 2].is("movwf") &&
+        if (run(i, 3) && c[i].is(Op::movf) && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
+            isop(c[i + 1], {Op::addlw, Op::andlw, Op::iorlw, Op::xorlw}) && c[i + 2].is(Op::movwf) &&
             c[i + 2].args == c[i].reg() && !(fn.liveout[i + 2] & rW)) {
             std::string m = c[i].reg();
-            put(3, {mkins("movlw", c[i + 1].args, c[i + 1].src),
-                    mkins(c[i + 1].op.substr(0, 3) + "wf", m + ",F", c[i + 2].src)});
+            put(3, {mkins(Op::movlw, c[i + 1].args, c[i + 1].src),
+                    mkins(fdform(info(c[i + 1].code).alu), m + ",F", c[i + 2].src)});
             continue;
         }
-        if (run(i, 2) && c[i].is("movlw") && literal(c[i].args).k == 'c' &&
-            literal(c[i].args).n == 0 && isop(c[i + 1], {"xorwf", "iorwf"}) &&
+        if (run(i, 2) && c[i].is(Op::movlw) && literal(c[i].args).k == 'c' &&
+            literal(c[i].args).n == 0 && isop(c[i + 1], {Op::xorwf, Op::iorwf}) &&
             eq(c[i + 1].dest(), "W")) {
-            put(2, {mkins("movf", c[i + 1].reg() + ",W", c[i + 1].src)});
+            put(2, {mkins(Op::movf, c[i + 1].reg() + ",W", c[i + 1].src)});
             continue;
         }
-        if (run(i, 4) && c[i].is("movlw") && literal(c[i].args).k == 'c' &&
-            literal(c[i].args).n == 0 && c[i + 1].is("bsf") && eq(c[i + 1].args, "STATUS,RP0") &&
-            c[i + 2].is("movwf") && c[i + 3].is("bcf") && eq(c[i + 3].args, "STATUS,RP0") &&
+        if (run(i, 4) && c[i].is(Op::movlw) && literal(c[i].args).k == 'c' &&
+            literal(c[i].args).n == 0 && c[i + 1].is(Op::bsf) && eq(c[i + 1].args, "STATUS,RP0") &&
+            c[i + 2].is(Op::movwf) && c[i + 3].is(Op::bcf) && eq(c[i + 3].args, "STATUS,RP0") &&
             !(fn.liveout[i + 3] & (rW | rZ))) {
-            put(4, {c[i + 1], mkins("clrf", c[i + 2].args, c[i + 2].src), c[i + 3]});
+            put(4, {c[i + 1], mkins(Op::clrf, c[i + 2].args, c[i + 2].src), c[i + 3]});
             continue;
         }
-        if (run(i, 2) && c[i].is("bcf") && c[i + 1].is("bsf") && c[i].args == c[i + 1].args &&
+        if (run(i, 2) && c[i].is(Op::bcf) && c[i + 1].is(Op::bsf) && c[i].args == c[i + 1].args &&
             (eq(c[i].args, "STATUS,RP0") || eq(c[i].args, "STATUS,RP1"))) {
             put(2, {});
             continue;
@@ -1504,13 +1502,13 @@ bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals, peep}); }
 // How a record moves _stackptr (its depth after minus before), or 0.
 int delta(const Fn& fn, size_t i) {
     const Ins& in = fn.code[i];
-    if (in.is("call") && eq(in.args, "_push_")) return 1;
-    if (in.is("call") && eq(in.args, "_pop_")) return -1;
+    if (in.is(Op::call) && eq(in.args, "_push_")) return 1;
+    if (in.is(Op::call) && eq(in.args, "_pop_")) return -1;
     if (in.reg() != dialect::stackptr || !eq(in.dest(), "F")) return 0;
-    if (in.is("incf")) return -1;
-    if (in.is("decf")) return 1;
+    if (in.is(Op::incf)) return -1;
+    if (in.is(Op::decf)) return 1;
     int v;
-    if ((in.is("subwf") || in.is("addwf")) && wconst(fn, i, v)) return in.is("subwf") ? v : -v;
+    if ((in.is(Op::subwf) || in.is(Op::addwf)) && wconst(fn, i, v)) return in.is(Op::subwf) ? v : -v;
     return 0;
 }
 
@@ -1542,9 +1540,9 @@ struct Layout {
 
 bool floorcheck(const Fn& fn, size_t i) {
     const auto& c = fn.code;
-    return i + 3 < c.size() && c[i].is("movlw") && eq(c[i].args, "__rt_data_end") &&
-           c[i + 1].is("subwf") && c[i + 1].args == std::string(dialect::stackptr) + ",W" &&
-           c[i + 2].is("btfss") && eq(c[i + 2].args, "STATUS,C") && c[i + 3].is("goto") &&
+    return i + 3 < c.size() && c[i].is(Op::movlw) && eq(c[i].args, "__rt_data_end") &&
+           c[i + 1].is(Op::subwf) && c[i + 1].args == std::string(dialect::stackptr) + ",W" &&
+           c[i + 2].is(Op::btfss) && eq(c[i + 2].args, "STATUS,C") && c[i + 3].is(Op::goto_) &&
            eq(c[i + 3].args, "__rt_fault");
 }
 
@@ -1561,26 +1559,26 @@ Layout layout(const Fn& fn) {
         if (delta(fn, i) != 0 && in.reg() == dialect::stackptr) stackok[i] = true;
         if (floorcheck(fn, i)) stackok[i + 1] = true;
         int k;
-        if (in.is("@ldf") || in.is("@stf")) k = std::stoi(in.args);
-        else if (in.is("@frame")) k = std::stoi(in.dest());
-        else if (in.is("call") && (eq(in.args, "_pop_") || eq(in.args, "_swaps_"))) k = -fn.depth[i];
+        if (in.is(Op::ldf) || in.is(Op::stf)) k = std::stoi(in.args);
+        else if (in.is(Op::frame)) k = std::stoi(in.dest());
+        else if (in.is(Op::call) && (eq(in.args, "_pop_") || eq(in.args, "_swaps_"))) k = -fn.depth[i];
         else k = 1 << 20;
         if (k < 0) L.own.insert(k);
         else if (k < (1 << 20)) L.args = std::max(L.args, k + 1);
         int dd = delta(fn, i);
         L.peak = std::max(L.peak, fn.depth[i] + std::max(dd, 0));
-        if (dd > 1 || (dd == 1 && !in.is("call")))   // locals: the whole block is own
+        if (dd > 1 || (dd == 1 && !in.is(Op::call)))   // locals: the whole block is own
             for (int s = 0; s < dd; ++s) L.own.insert(-(fn.depth[i] + s + 1));
-        if (in.is("call") && fn.funcs->count(in.args)) {
+        if (in.is(Op::call) && fn.funcs->count(in.args)) {
             Site s;
             s.call = i;
             s.callee = in.args;
             s.dc = fn.depth[i];
             L.callees.insert(in.args);
             size_t j = i + 1;
-            if (j < n && c[j].is("incf") && c[j].args == std::string(dialect::stackptr) + ",F")
+            if (j < n && c[j].is(Op::incf) && c[j].args == std::string(dialect::stackptr) + ",F")
                 s.rel = j;
-            else if (j + 1 < n && c[j].is("movlw") && c[j + 1].is("addwf") &&
+            else if (j + 1 < n && c[j].is(Op::movlw) && c[j + 1].is(Op::addwf) &&
                      c[j + 1].args == std::string(dialect::stackptr) + ",F")
                 s.rel = j + 1;
             if (s.rel) {
@@ -1594,7 +1592,7 @@ Layout layout(const Fn& fn) {
         const Ins& in = c[i];
         if (!iscode(in)) continue;
         if (in.args.find(dialect::stackptr) != std::string::npos && !stackok[i] &&
-            !in.is("@frame"))
+            !in.is(Op::frame))
             L.ok = false;   // _stackptr read some other way
         if (fn.depth[i] < 0) continue;
         int dd = delta(fn, i);
@@ -1616,18 +1614,18 @@ Layout layout(const Fn& fn) {
                 continue;
             }
             const Ins& x = c[j];
-            if (((x.is("@ldf") || x.is("@stf")) && std::stoi(x.args) == off) ||
-                (x.is("@frame") && std::stoi(x.dest()) == off) ||
-                (x.is("call") && eq(x.args, "_swaps_") && fn.depth[j] == d + 1))
+            if (((x.is(Op::ldf) || x.is(Op::stf)) && std::stoi(x.args) == off) ||
+                (x.is(Op::frame) && std::stoi(x.dest()) == off) ||
+                (x.is(Op::call) && eq(x.args, "_swaps_") && fn.depth[j] == d + 1))
                 ref = true;
             if (fn.depth[j] + delta(fn, j) <= thr) {
                 ends.insert(j);
                 continue;
             }
-            if (x.is("call") && fn.funcs->count(x.args)) calls.insert(j);
+            if (x.is(Op::call) && fn.funcs->count(x.args)) calls.insert(j);
             for (size_t s : succs(fn, j)) todo.push_back(s);
         }
-        bool push = in.is("call");
+        bool push = in.is(Op::call);
         if (push && !ref && ends.size() == 1 && relsite.count(*ends.begin())) {
             size_t si = relsite[*ends.begin()];
             Site& s = L.sites[si];
@@ -1665,9 +1663,9 @@ Layout layout(const Fn& fn) {
             const Ins& x = c[j];
             if (!iscode(x) || fn.depth[j] < 0 || L.argpush.count(j)) continue;
             int d = fn.depth[j], dd = delta(fn, j);
-            if (x.is("@ldf") || x.is("@stf")) lo = std::min(lo, std::stoi(x.args));
-            else if (x.is("@frame")) lo = std::min(lo, std::stoi(x.dest()));
-            else if (x.is("call") && (x.args == "_pop_" || x.args == "_swaps_")) lo = std::min(lo, -d);
+            if (x.is(Op::ldf) || x.is(Op::stf)) lo = std::min(lo, std::stoi(x.args));
+            else if (x.is(Op::frame)) lo = std::min(lo, std::stoi(x.dest()));
+            else if (x.is(Op::call) && (x.args == "_pop_" || x.args == "_swaps_")) lo = std::min(lo, -d);
             else if (dd > 0) lo = std::min(lo, -(d + dd));
         }
         int inuse = 0;
@@ -1720,7 +1718,7 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePla
             else if (floorcheck(fn, i + 1)) i += 4;
             continue;
         }
-        if (in.is("call") && eq(in.args, "_push_")) {
+        if (in.is(Op::call) && eq(in.args, "_push_")) {
             std::string cell;
             if (auto a = L.argpush.find(i); a != L.argpush.end()) {
                 const Site& s = L.sites[a->second];
@@ -1730,27 +1728,27 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePla
                 }
                 cell = argat(s.callee, s.pushes.at(i));
             } else cell = at(-(d + 1));
-            out.push_back(mkins("movf", P + ",W", src));
-            out.push_back(mkins("movwf", cell, src));
-        } else if (in.is("call") && eq(in.args, "_pop_")) {
-            out.push_back(mkins("movf", at(-d) + ",W", src));
-            out.push_back(mkins("movwf", S, src));
-        } else if (in.is("call") && eq(in.args, "_swaps_")) {
+            out.push_back(mkins(Op::movf, P + ",W", src));
+            out.push_back(mkins(Op::movwf, cell, src));
+        } else if (in.is(Op::call) && eq(in.args, "_pop_")) {
+            out.push_back(mkins(Op::movf, at(-d) + ",W", src));
+            out.push_back(mkins(Op::movwf, S, src));
+        } else if (in.is(Op::call) && eq(in.args, "_swaps_")) {
             std::string cell = at(-d);
-            out.push_back(mkins("movf", P + ",W", src));
-            out.push_back(mkins("xorwf", cell + ",F", src));
-            out.push_back(mkins("xorwf", cell + ",W", src));
-            out.push_back(mkins("xorwf", cell + ",F", src));
-            out.push_back(mkins("movwf", P, src));
-        } else if (in.is("@ldf")) {
-            out.push_back(mkins("movf", at(std::stoi(in.args)) + ",W", src));
-            out.push_back(mkins("movwf", P, src));
-        } else if (in.is("@stf")) {
-            out.push_back(mkins("movf", P + ",W", src));
-            out.push_back(mkins("movwf", at(std::stoi(in.args)), src));
-        } else if (in.is("@frame")) {
-            out.push_back(mkins("movlw", "LOW(" + at(std::stoi(in.dest())) + ")", src));
-            out.push_back(mkins("movwf", in.reg(), src));
+            out.push_back(mkins(Op::movf, P + ",W", src));
+            out.push_back(mkins(Op::xorwf, cell + ",F", src));
+            out.push_back(mkins(Op::xorwf, cell + ",W", src));
+            out.push_back(mkins(Op::xorwf, cell + ",F", src));
+            out.push_back(mkins(Op::movwf, P, src));
+        } else if (in.is(Op::ldf)) {
+            out.push_back(mkins(Op::movf, at(std::stoi(in.args)) + ",W", src));
+            out.push_back(mkins(Op::movwf, P, src));
+        } else if (in.is(Op::stf)) {
+            out.push_back(mkins(Op::movf, P + ",W", src));
+            out.push_back(mkins(Op::movwf, at(std::stoi(in.args)), src));
+        } else if (in.is(Op::frame)) {
+            out.push_back(mkins(Op::movlw, "LOW(" + at(std::stoi(in.dest())) + ")", src));
+            out.push_back(mkins(Op::movwf, in.reg(), src));
         } else out.push_back(in);
     }
     c = out;
@@ -1774,8 +1772,8 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
             names[own[i]].insert("");  // inline assembler: cannot tell, keep literal
             continue;
         }
-        if (eq(x.op, "call")) calls[own[i]].insert(x.args);
-        if (eq(x.op, "call") || eq(x.op, "goto")) continue;
+        if (x.is(Op::call)) calls[own[i]].insert(x.args);
+        if (x.is(Op::call) || x.is(Op::goto_)) continue;
         std::string r = operandname(x);
         if (isglobal(r) && !labels.count(r)) names[own[i]].insert(r);
     }
@@ -1796,7 +1794,7 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
 // The C function names an instruction mentions other than by calling it.
 void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::string>& out) {
     if (x.kind != Ins::Kind::ins) return;
-    if (!x.native && eq(x.op, "call")) return;
+    if (!x.native && x.is(Op::call)) return;
     for (const auto& w : nametokens(x.op + " " + x.args))
         if (funcs.count(w)) out.insert(w);
 }
@@ -1827,7 +1825,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
     std::vector<std::string> own = owners(code);
     for (size_t i = 0; i < code.size(); ++i) {
         addressed(code[i], funcs, named);
-        if (code[i].is("call") && funcs.count(code[i].args)) facts[own[i]].callees.insert(code[i].args);
+        if (code[i].is(Op::call) && funcs.count(code[i].args)) facts[own[i]].callees.insert(code[i].args);
     }
     for (size_t i = 0; i < code.size();) {
         const Ins& in = code[i];
@@ -1884,7 +1882,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             liveness(u.fn);
             ne[u.name] = u.fn.livein & (rP | rS);
             for (size_t j = 0; j < u.fn.code.size(); ++j)
-                if (u.fn.code[j].is("call") && funcs.count(u.fn.code[j].args) &&
+                if (u.fn.code[j].is(Op::call) && funcs.count(u.fn.code[j].args) &&
                     (u.fn.liveout[j] & rP))
                     nu.insert(u.fn.code[j].args);
         }
@@ -1950,7 +1948,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             if (!units[k].first || !ok[k]) continue;
             // Only a function that calls one of them can gain.
             bool calls = false;
-            for (const Ins& x : done[k]) calls |= x.is("call") && wret.count(x.args) != 0;
+            for (const Ins& x : done[k]) calls |= x.is(Op::call) && wret.count(x.args) != 0;
             if (!calls) continue;
             Fn fn = units[k].fn;
             fn.code = done[k];
@@ -1966,9 +1964,9 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
                     // The frames, a block after the program's data.
                     int src = code[i].src;
                     out.push_back(parseline("; compiled frames", 0));
-                    out.push_back(mkins("cblock", "", src));
-                    out.push_back(mkins("__frames_:" + std::to_string(plan.total), "", src));
-                    out.push_back(mkins("endc", "", src));
+                    out.push_back(mkdirective("cblock", "", src));
+                    out.push_back(mkdirective("__frames_:" + std::to_string(plan.total), "", src));
+                    out.push_back(mkdirective("endc", "", src));
                     for (const auto& [f, b] : plan.base) {
                         Ins d;
                         d.kind = Ins::Kind::text;

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "ops.h"
+
 namespace zarvo::tools {
 
 struct Ins {
     enum class Kind { ins, label, text };
     Kind kind = Kind::text;
+    Op code = Op::none; // the instruction (ops.h); none for a directive or a native line
     std::string op;     // mnemonic (ins), name (label), the whole line (text)
     std::string args;   // operands as gpasm reads them: "_primary,W", "0x01"
     int src = 0;        // dialect line, 0 for none
@@ -21,10 +24,11 @@ struct Ins {
     // text is in op and the passes do not look into it.
     bool native = false;
 
-    template <size_t N>
-    bool is(const char (&m)[N]) const {
-        return kind == Kind::ins && !native && op.size() == N - 1 &&
-               std::char_traits<char>::compare(op.data(), m, N - 1) == 0;
+    bool is(Op o) const { return code == o && o != Op::none; }
+    // The instruction becomes another of the same operands.
+    void setop(Op o) {
+        code = o;
+        op = optext(o);
     }
     // The file register of "f,d" or "f" operands, the destination "W"/"F".
     std::string reg() const { return args.substr(0, args.find(',')); }
@@ -34,7 +38,18 @@ struct Ins {
     }
 };
 
-inline Ins mkins(const std::string& op, const std::string& args, int src) {
+inline Ins mkins(Op code, const std::string& args, int src) {
+    Ins i;
+    i.kind = Ins::Kind::ins;
+    i.code = code;
+    i.op = optext(code);
+    i.args = args;
+    i.src = src;
+    return i;
+}
+
+// A directive written as a record ("cblock", "endc", "name:size").
+inline Ins mkdirective(const std::string& op, const std::string& args, int src) {
     Ins i;
     i.kind = Ins::Kind::ins;
     i.op = op;
@@ -55,6 +70,7 @@ inline Ins parseline(const std::string& s, int src, bool native = false) {
         size_t tab = native ? std::string::npos : s.find('\t', 1);
         i.op = s.substr(1, tab == std::string::npos ? std::string::npos : tab - 1);
         if (tab != std::string::npos) i.args = s.substr(tab + 1);
+        if (!native) i.code = opcode(i.op);
         return i;
     }
     if (!s.empty() && s[0] != ';' && s[0] != ' ') {

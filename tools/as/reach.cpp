@@ -233,7 +233,7 @@ std::set<std::string> inlinecalls(std::vector<Ins>& code) {
             auto l = labels.find(n);
             if (l == labels.end()) continue;
             size_t p = l->second.first;
-            bool ok = x.is("call") && x.args == n && l->second.second && !t[p].inlined.empty() &&
+            bool ok = x.is(Op::call) && x.args == n && l->second.second && !t[p].inlined.empty() &&
                       !own[i].empty() && !native.count(own[i]) && !afterskip(code, i);
             if (ok) {
                 ++sites[p];
@@ -292,7 +292,7 @@ std::set<std::string> inlinecalls(std::vector<Ins>& code) {
                 a = o.substr(tab + 1);
                 o = o.substr(0, tab);
             }
-            out.push_back(mkins(o, a, code[i].src));
+            out.push_back(mkins(opcode(o), a, code[i].src));
         }
     }
     code = std::move(out);

@@ -811,11 +811,11 @@ void registers(State& st, std::vector<Ins>& code, std::set<std::string>& named) 
             ++st.out->errors;
         }
         if (!ins.mnem.empty()) skipline = inlist(ins.mnem, skipops) ? i.src : 0;
-        if (bank & 1) out.push_back(mkins("bsf", "STATUS,RP0", i.src));
-        if (bank & 2) out.push_back(mkins("bsf", "STATUS,RP1", i.src));
+        if (bank & 1) out.push_back(mkins(Op::bsf, "STATUS,RP0", i.src));
+        if (bank & 2) out.push_back(mkins(Op::bsf, "STATUS,RP1", i.src));
         out.push_back(i);
-        if (bank & 1) out.push_back(mkins("bcf", "STATUS,RP0", i.src));
-        if (bank & 2) out.push_back(mkins("bcf", "STATUS,RP1", i.src));
+        if (bank & 1) out.push_back(mkins(Op::bcf, "STATUS,RP0", i.src));
+        if (bank & 2) out.push_back(mkins(Op::bcf, "STATUS,RP1", i.src));
     }
     // The addresses, before the end block.
     auto at = std::find_if(out.begin(), out.end(), [](const Ins& i) {
@@ -972,7 +972,7 @@ void finalcalls(State& st, const std::vector<Ins>& code) {
     std::string f;
     for (const Ins& i : code) {
         if (i.kind == Ins::Kind::label && isfunction(i.op)) f = i.op;
-        else if (i.is("call") && !f.empty()) st.calls[f].push_back({i.args, i.src});
+        else if (i.is(Op::call) && !f.empty()) st.calls[f].push_back({i.args, i.src});
     }
 }
 
