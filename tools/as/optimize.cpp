@@ -1471,15 +1471,13 @@ constexpr PassDef passlist[] = {
     {"frames", "the sequence that makes a frame address at a known depth becomes @frame",
      frames},
     {"values", "what W, _primary, _secondary, FSR and memory hold: fixed accesses (@ldf, @stf), "
-               "no reload of a held value, constants as literals",
+               "no reloads, literals",
      values},
-    {"dead", "instructions whose results nothing reads go", dead},
-    {"pairs", "a push and its pop with nothing between that needs the slot: the value stays in "
-              "_secondary or is made again",
+    {"dead", "code no path reaches, results nothing reads, stores replaced before a read", dead},
+    {"pairs", "a push and its pop with nothing between that needs the slot: no stack byte",
      pairs},
     {"compares", "a compare routine and the test of its result become a skip", comparesp},
-    {"jumps", "jumps to jumps and to the next line, opposite skips, unreachable code, unused "
-              "labels",
+    {"jumps", "jumps to jumps and to the next line, a skip over a jump reversed, unused labels",
      jumps},
     {"lower", "the @ pseudo-instructions to FSR code at their depth (the software stack)",
      [](Fn& fn) {
