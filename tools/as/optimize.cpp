@@ -1454,7 +1454,7 @@ struct PassDef {
     Pass run;   // nullptr: it needs the frame plan, and optimize() runs it
 };
 
-// The passes, in the order optimize() first runs them (peep, which ends
+// The passes, in the order optimize() first runs them (but peep, which ends
 // every round, last). optimize() runs per function:
 //   depths                  before every pass, and after each that changed
 //                           the records: the function stays literal when
