@@ -2374,6 +2374,16 @@ TEST(RunPass, KnowsEveryPassByName) {
     EXPECT_EQ(names, want);
     std::vector<Ins> code = records("f_\n    return");
     EXPECT_THROW(runpass("rounds", code, {}), std::invalid_argument);
+    // The list zarvo-as -d names: those passes, and lowerfixed after lower,
+    // which needs the frame plan and does not run alone.
+    std::vector<std::string_view> all;
+    for (const auto& p : zarvo::tools::allpasses()) {
+        all.push_back(p.name);
+        EXPECT_FALSE(p.what.empty()) << p.name;
+    }
+    want.insert(want.begin() + 8, "lowerfixed");
+    EXPECT_EQ(all, want);
+    EXPECT_THROW(runpass("lowerfixed", code, {}), std::invalid_argument);
 }
 
 }  // namespace

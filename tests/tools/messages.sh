@@ -79,6 +79,11 @@ cases=(
   "-g a folder|zarvo-run -g dir.svg good.c|2|2>zarvo-run: -g dir.svg: that is a folder|1"
   "-w no such folder|zarvo-run -w /no/such/p.vcd good.c|2|2>zarvo-run: -w /no/such/p.vcd: cannot write in /no/such: No such file or directory|1"
   "-g under a file|zarvo-run -g good.c/p.svg good.c|2|2>zarvo-run: -g good.c/p.svg: cannot write in good.c: Not a directory|1"
+  "help -d|zarvo-as --help|0|-  -d  print the records of each function after the pass|any"
+  "-d list|zarvo-as -d list|0|-^lowerfixed  *the frame accesses of a compiled frame|0"
+  "-d no such pass|zarvo-as -d value good.s|2|2>zarvo-as: -d: no pass 'value' (-d list names them)|1"
+  "-d without value|zarvo-as good.s -d|2|2>usage: zarvo-as|any"
+  "-d at -O0: no passes run|zarvo-as -O0 -d all good.s|0||0"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r what cmd status text lines <<<"$c"
@@ -99,6 +104,11 @@ cmp -s good.s pin.svg || bad "-g pin.svg pin.svg changed its input"
 ls | grep -q 'p\.\(vcd\|svg\)' && bad "a refused pin output was written: $(ls)"
 [ -e hdir/good.cod ] || [ -e hdir/good.lst ] && bad "a build whose old image stays wrote outputs"
 "$BIN/zarvo-as" good.s && cmp -s bom.hex good.hex || bad "the .s with a byte-order mark gave another image"
+# -d writes the records after every pass and changes no output.
+cp good.s dump.s
+"$BIN/zarvo-as" -d all dump.s 2>dump.err && cmp -s dump.hex good.hex ||
+  bad "-d all gave another image: $(head -3 dump.err)"
+grep -q '^;; main_: after peep, last passes, round 1$' dump.err || bad "-d all: no records after peep"
 # Past 8K words the program runs into the configuration word and the image
 # format's range: still one message, with the true size (8000 nops more
 # give 8000 words more).

@@ -3,32 +3,17 @@
 // every record of it is understood and its software-stack depth is known at
 // every instruction; otherwise it keeps the literal translation.
 //
-// Passes, each a small walk over the function's records:
-//   depth     the stack depth before each instruction (and what is reached)
-//   frames    `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
-//             becomes @frame, an address fixed in the frame
-//   values    what W, _primary, _secondary, FSR and memory hold: loads
-//             through a known address become fixed accesses (@ldf, @stf),
-//             reloads of a held value go, constants become literals
-//   dead      instructions whose results nothing reads
-//   pairs     a push and its pop with nothing in between that needs the
-//             stack slot: the value stays in _secondary or is made again
-//   compares  a compare routine and the test of its result become a skip
-//   jumps     jumps to jumps, to the next line, unreachable code
-//   compiled  (frames.cpp plans) a function that needs no software stack
-//             gets its frame at fixed addresses: frame accesses become
-//             direct, arguments are stored into the callee's frame
-//   lower     the @ pseudo-instructions to FSR code at the final depth
-//             (functions that keep the software stack)
-//   literals  clrf, incf, decf for 0 and 1
+// The passes, each a small walk over the function's records, are the list
+// `passlist` below (at `rounds`): each pass's name (passes.h, zarvo-as -d)
+// and what it does, then the order optimize() and polish() run them in.
 //
 // Interrupts: no pass keeps data below _stackptr (a pair is removed, not
 // moved), and only zarvo's run-time registers, globals and frame slots are
 // tracked. Processor registers named from C and the globals the handler
 // shares are accessed as written: no access goes and none is remembered.
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -1459,18 +1444,99 @@ bool peep(Fn& fn) {
 
 using Pass = bool (*)(Fn&);
 
+// A pass: its name, what it does (one line, for zarvo-as -d list), and the
+// walk. A pass in the rounds returns whether it changed the records.
+struct PassDef {
+    std::string_view name;
+    std::string_view what;
+    Pass run;   // nullptr: it needs the frame plan, and optimize() runs it
+};
+
+// The passes, in the order optimize() first runs them (but peep, which ends
+// every round, last). optimize() runs per function:
+//   depths                  before every pass, and after each that changed
+//                           the records: the function stays literal when
+//                           the depths stop agreeing
+//   frames                  once
+//   firstrounds             in rounds until one changes nothing
+//   lower or lowerfixed     once (lowerfixed for a compiled frame)
+//   lastrounds              in rounds; once more with the results in W
+//                           known, and polish() runs them again after the
+//                           run-time calls are written in place
+constexpr PassDef passlist[] = {
+    {"depths", "the software-stack depth before each record (a check: it changes nothing)",
+     depths},
+    {"frames", "the sequence that makes a frame address at a known depth becomes @frame",
+     frames},
+    {"values", "what W, _primary, _secondary, FSR and memory hold: fixed accesses (@ldf, @stf), "
+               "no reloads, literals",
+     values},
+    {"dead", "code no path reaches, results nothing reads, stores replaced before a read", dead},
+    {"pairs", "a push and its pop with nothing between that needs the slot: no stack byte",
+     pairs},
+    {"compares", "a compare routine and the test of its result become a skip", comparesp},
+    {"jumps", "jumps to jumps and to the next line, a skip over a jump reversed, unused labels",
+     jumps},
+    {"lower", "the @ pseudo-instructions to FSR code at their depth (the software stack)",
+     [](Fn& fn) {
+         lower(fn);
+         return true;
+     }},
+    {"lowerfixed", "the frame accesses of a compiled frame to its fixed bytes; arguments stored "
+                   "into the callee's frame",
+     nullptr},
+    {"literals", "clrf, incf, decf for the constants 0 and 1", literals},
+    {"peep", "short runs of records in fewer words, with the same effect on what is read after",
+     peep},
+};
+
+// A pass of the list by its name; a name not in it does not build.
+consteval const PassDef* pass(std::string_view name) {
+    for (const PassDef& p : passlist)
+        if (p.name == name) return &p;
+    throw "no such pass";
+}
+
+constexpr const PassDef* firstrounds[] = {pass("values"), pass("dead"),  pass("pairs"),
+                                          pass("compares"), pass("jumps"), pass("peep")};
+constexpr const PassDef* lastrounds[] = {pass("values"), pass("dead"), pass("literals"),
+                                         pass("peep")};
+
+// Where the passes run, for zarvo-as -d: the function, and which run of
+// them ("first", "last", "wresult", "polish").
+struct Trace {
+    const PassDump* dump = nullptr;
+    std::string_view fn;
+    std::string_view stage;
+};
+
+// zarvo-as -d: the records of the function after `pass` ran in `round`
+// (0: before the rounds), when that pass is asked for.
+void dumped(const Fn& fn, const Trace& t, std::string_view pass, int round) {
+    if (!t.dump || !t.dump->to || !t.dump->passes.count(pass)) return;
+    std::string head = ";; " + std::string(t.fn) + ": after " + std::string(pass) + ", " +
+                       std::string(t.stage) + " passes, " +
+                       (round ? "round " + std::to_string(round) : "before the rounds");
+    std::fprintf(t.dump->to, "%s\n", head.c_str());
+    for (const Ins& x : fn.code) std::fprintf(t.dump->to, "%s\n", recordline(x).c_str());
+}
+
 // Runs `passes` in turn, the stack depths checked before each, until a
 // round changes nothing (40 rounds at most). False when the depths stop
 // agreeing: the function then keeps its literal translation.
-bool rounds(Fn& fn, std::initializer_list<Pass> passes) {
+template <size_t N>
+bool rounds(Fn& fn, const Trace& t, const PassDef* const (&passes)[N]) {
     // The depths and the liveness stay as they are while no pass changes
     // the records.
     fn.liveok = false;
     if (!depths(fn)) return false;
+    dumped(fn, t, "depths", 0);
     for (int round = 0; round < 40; ++round) {
         bool changed = false;
-        for (Pass p : passes) {
-            if (!p(fn)) continue;
+        for (const PassDef* p : passes) {
+            bool did = p->run(fn);
+            dumped(fn, t, p->name, round + 1);
+            if (!did) continue;
             changed = true;
             fn.liveok = false;
             if (!depths(fn)) return false;
@@ -1482,14 +1548,15 @@ bool rounds(Fn& fn, std::initializer_list<Pass> passes) {
 
 // The passes before the frame accesses are lowered; false leaves the
 // function literal.
-bool optimizefirst(Fn& fn) {
+bool optimizefirst(Fn& fn, const Trace& t) {
     if (!depths(fn)) return false;
     frames(fn);
-    return rounds(fn, {values, dead, pairs, comparesp, jumps, peep});
+    dumped(fn, t, "frames", 0);
+    return rounds(fn, t, firstrounds);
 }
 
 // The passes after lowering.
-bool optimizelast(Fn& fn) { return rounds(fn, {values, dead, literals, peep}); }
+bool optimizelast(Fn& fn, const Trace& t) { return rounds(fn, t, lastrounds); }
 
 // The compiled stack (frames.h has the plan). A function's frame offsets
 // (k < 0 its locals and temporaries, k >= 0 its arguments) become fixed
@@ -1853,7 +1920,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
         u.fn.vol = &vol;
         u.fn.allvol = vol.count("") != 0;
         bool literal = std::find(opt.literal.begin(), opt.literal.end(), in.op) != opt.literal.end();
-        u.first = !literal && optimizefirst(u.fn);
+        u.first = !literal && optimizefirst(u.fn, {&opt.dump, u.name, "first"});
         if (u.first) u.lay = layout(u.fn);
         unitat[i] = static_cast<int>(units.size());
         units.push_back(std::move(u));
@@ -1919,9 +1986,11 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             Unit& u = units[k];
             if (!u.first) continue;
             Fn fn = u.fn;
+            Trace last{&opt.dump, u.name, "last"};
             if (plan.compiled(u.name)) lowerfixed(fn, u.name, u.lay, plan);
             else lower(fn);
-            ok[k] = optimizelast(fn);
+            dumped(fn, last, plan.compiled(u.name) ? "lowerfixed" : "lower", 0);
+            ok[k] = optimizelast(fn, last);
             if (!ok[k] && plan.compiled(u.name)) {
                 facts[u.name].eligible = false;
                 again = true;
@@ -1954,7 +2023,8 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             fn.code = done[k];
             fn.wret = &wret;
             fn.retw = wret.count(units[k].name) != 0;
-            if (depths(fn) && optimizelast(fn)) done[k] = std::move(fn.code);
+            if (depths(fn) && optimizelast(fn, {&opt.dump, units[k].name, "wresult"}))
+                done[k] = std::move(fn.code);
         }
         std::vector<Ins> out;
         for (size_t i = 0; i < code.size();) {
@@ -2020,7 +2090,7 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) 
         fn.wret = &done.wresult;
         fn.retw = done.wresult.count(own[i]) != 0;
         fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
-        if (mine && depths(fn) && optimizelast(fn))
+        if (mine && depths(fn) && optimizelast(fn, {&opt.dump, own[i], "polish"}))
             out.insert(out.end(), fn.code.begin(), fn.code.end());
         else
             out.insert(out.end(), code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
@@ -2029,42 +2099,23 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) 
     code = std::move(out);
 }
 
-// One pass at a time, for the tests of each pass (passes.h).
-namespace {
-
-struct NamedPass {
-    std::string_view name;
-    Pass run;   // true: the records changed (depths: they agree)
-};
-
-constexpr std::array<NamedPass, 10> passtable{{
-    {"depths", depths},
-    {"frames", frames},
-    {"values", values},
-    {"dead", dead},
-    {"pairs", pairs},
-    {"compares", comparesp},
-    {"jumps", jumps},
-    {"lower", [](Fn& fn) {
-         lower(fn);
-         return true;
-     }},
-    {"literals", literals},
-    {"peep", peep},
-}};
-
-}  // namespace
+std::vector<PassInfo> allpasses() {
+    std::vector<PassInfo> out;
+    for (const PassDef& p : passlist) out.push_back({p.name, p.what});
+    return out;
+}
 
 std::vector<std::string_view> passnames() {
     std::vector<std::string_view> out;
-    for (const NamedPass& p : passtable) out.push_back(p.name);
+    for (const PassDef& p : passlist)
+        if (p.run) out.push_back(p.name);
     return out;
 }
 
 bool runpass(std::string_view pass, std::vector<Ins>& code, const PassEnv& env) {
-    auto p = std::find_if(passtable.begin(), passtable.end(),
-                          [&](const NamedPass& q) { return q.name == pass; });
-    if (p == passtable.end()) throw std::invalid_argument("no pass " + std::string(pass));
+    auto p = std::find_if(std::begin(passlist), std::end(passlist),
+                          [&](const PassDef& q) { return q.name == pass && q.run; });
+    if (p == std::end(passlist)) throw std::invalid_argument("no pass " + std::string(pass));
     std::set<std::string> funcs = env.funcs;
     for (const Ins& i : code)
         if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);

@@ -1,7 +1,8 @@
-// One pass of tools/as/optimize.cpp at a time over the records of one C
-// function, for the tests of each pass (tests/passes). The facts that
-// optimize() gathers between functions come from a PassEnv instead; its
-// defaults are those optimize() starts from.
+// The passes of tools/as/optimize.cpp by name: the list of them (zarvo-as
+// -d), and one pass at a time over the records of one C function, for the
+// tests of each pass (tests/passes). The facts that optimize() gathers
+// between functions come from a PassEnv instead; its defaults are those
+// optimize() starts from.
 #pragma once
 
 #include <map>
@@ -35,9 +36,16 @@ struct PassEnv {
     bool retw = false;                 // this function does: a return reads W
 };
 
-// The passes runpass knows, in the order of optimize.cpp's table:
-// "depths" (only the check), "frames", "values", "dead", "pairs",
-// "compares", "jumps", "lower", "literals", "peep".
+// A pass of optimize.cpp's list and what it does, in one line.
+struct PassInfo {
+    std::string_view name;
+    std::string_view what;
+};
+// Every pass, in the order of optimize.cpp's list.
+std::vector<PassInfo> allpasses();
+
+// The passes runpass knows, in that order: all but "lowerfixed", which
+// needs the frame plan.
 std::vector<std::string_view> passnames();
 
 // Computes the stack depths of `code` (one function, from its label) and

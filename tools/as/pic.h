@@ -5,6 +5,8 @@
 // them as gpasm source.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +98,21 @@ inline std::string linetext(const Ins& i) {
     return "\t" + i.op + (i.args.empty() ? "" : "\t" + i.args);
 }
 
+// A record as the translation writes it: its gpasm line, then "\t; N" for
+// the dialect line N it came from.
+inline std::string recordline(const Ins& i) {
+    std::string s = linetext(i);
+    if (i.src > 0) s += "\t; " + std::to_string(i.src);
+    return s;
+}
+
+// zarvo-as -d: the passes (optimize.cpp's names) after which the records
+// of each function are written to `to`, as recordline writes them.
+struct PassDump {
+    std::set<std::string, std::less<>> passes;
+    FILE* to = nullptr;   // nullptr: nothing is written
+};
+
 struct OptOptions {
     int level = 1;                      // 0: the literal translation
     std::vector<std::string> literal;   // functions left as translated
@@ -106,6 +123,7 @@ struct OptOptions {
     // where they take no more RAM than it (frames.h, framesfit), 2 for
     // every function the plan allows.
     int frames = 1;
+    PassDump dump;
 };
 
 // The function each record belongs to ("" outside functions), as the

@@ -7,6 +7,9 @@
 // Recursion leaves that depth unknown: the checked build then counts it at
 // run time (each function entry and return), which is why the output is
 // kept as lines with two variants until the check has run.
+//
+// translate(), at the end, names the steps of zarvo-as in their order;
+// docs/design.md ("The tools behind it") says which file holds each.
 #include "translate.h"
 
 #include <algorithm>
@@ -742,7 +745,9 @@ std::vector<std::string> externuses(const PicLine& ins, bool& file) {
     return out;
 }
 
-void registers(State& st, std::vector<Ins>& code, std::set<std::string>& named) {
+// Returns the registers named from C, each NAME_.
+std::set<std::string> registers(State& st, std::vector<Ins>& code) {
+    std::set<std::string> named;
     // Everything the program defines: labels and storage.
     std::set<std::string> defined;
     for (const auto& d : st.out->data) defined.insert(d.name);
@@ -757,9 +762,9 @@ void registers(State& st, std::vector<Ins>& code, std::set<std::string>& named) 
         for (const auto& w : externuses(parseins(linetext(i)), file))
             if (!defined.count(w) && seen.insert(w).second) order.push_back({w, i.src});
     }
-    if (order.empty()) return;
+    if (order.empty()) return named;
     std::map<std::string, int> table;
-    if (!readregtable(st, order[0].second, table)) return;
+    if (!readregtable(st, order[0].second, table)) return named;
     std::map<std::string, int> resolved;  // NAME_ -> address
     for (const auto& [w, line] : order) {
         std::string name = w.substr(0, w.size() - 1);
@@ -779,7 +784,7 @@ void registers(State& st, std::vector<Ins>& code, std::set<std::string>& named) 
             ++st.out->errors;
         }
     }
-    if (resolved.empty()) return;
+    if (resolved.empty()) return named;
     for (const auto& [w, addr] : resolved) named.insert(w);
     // Wrap the banked accesses; a skip before one would skip only its bank
     // selection, and a skip on one would skip the return to bank 0.
@@ -833,6 +838,7 @@ void registers(State& st, std::vector<Ins>& code, std::set<std::string>& named) 
     }
     out.insert(at, defs.begin(), defs.end());
     code = std::move(out);
+    return named;
 }
 
 // Hardware-stack levels used from a call of each function down: its own
@@ -1015,6 +1021,147 @@ std::vector<Ins> resolvehooks(const State& st, bool counted) {
     return code;
 }
 
+// The steps of translate(), in its order.
+
+// A translation of `file` begins: nothing in `out` yet.
+State begin(const std::string& file, const AsOptions& opt, Translation& out, FILE* diag) {
+    out = Translation{};
+    State st;
+    st.file = &file;
+    st.opt = &opt;
+    st.out = &out;
+    st.diag = diag;
+    return st;
+}
+
+// The lines of `text` (a UTF-8 byte-order mark that an editor put at the
+// start is no text). The compiler writes its processor include before any
+// other statement (only comments and blank lines come first). A file that
+// does not start that way was not written by zarvo: one error instead of
+// one per line, and false.
+bool readsource(State& st, const std::string& text, std::vector<std::string>& lines) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    lines = splitlines(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
+    size_t first = 0;
+    while (first < lines.size() && (trim(lines[first]).empty() || trim(lines[first])[0] == ';'))
+        ++first;
+    if (first < lines.size() && isprocinclude(lines[first])) return true;
+    st.line = first == lines.size() ? 1 : static_cast<int>(first) + 1;
+    error(st, first == lines.size()
+                  ? std::string("not zarvo output: it holds no include '") + processor_include +
+                        "'"
+                  : std::string("not zarvo output: its first statement is not include '") +
+                        processor_include + "'");
+    return false;
+}
+
+// The head comment, then each line up to `end`. Returns the index of the
+// line after it (lines.size() when there is no end).
+size_t translatelines(State& st, const std::vector<std::string>& lines) {
+    const AsOptions& opt = *st.opt;
+    emit(st, "; gpasm source written by zarvo-as from " + *st.file + " for the " + opt.target +
+                 (opt.checked ? " (checked build)" : ""));
+    size_t i = 0;
+    for (; i < lines.size() && !st.ended; ++i) {
+        st.line = static_cast<int>(i) + 1;
+        translateline(st, lines[i]);
+    }
+    return i;
+}
+
+// What follows end from line `after` on, a missing end or summary line,
+// and a string table longer than an 8-bit offset reaches.
+void checkend(State& st, const std::vector<std::string>& lines, size_t after) {
+    int last = std::max(static_cast<int>(lines.size()), 1);
+    bool early = false;
+    if (st.ended) {
+        // gpasm stops at end: code after it (an end written inside #asm)
+        // would be lost. Comments are harmless, but a summary still counts.
+        for (size_t i = after; i < lines.size(); ++i) {
+            std::string t = trim(lines[i]);
+            if (t.empty()) continue;
+            st.line = static_cast<int>(i) + 1;
+            if (t[0] == ';') {
+                summary(st, t);
+                continue;
+            }
+            st.line = st.out->endline;
+            error(st, "'end' ends the assembly here, but line " + std::to_string(i + 1) +
+                          " follows with more text");
+            early = true;
+            break;
+        }
+    } else {
+        st.line = last;
+        dangling(st);
+        error(st, "missing end");
+    }
+    if (!st.summary && !early) {
+        st.line = st.ended ? st.out->endline : last;
+        error(st, std::string("missing summary line ';0") + errors_tail + "'");
+    }
+    if (st.slots > reachslots) {
+        st.line = st.out->endline;
+        warning(st, "string table has " + std::to_string(st.slots) + " slots; only the first " +
+                        std::to_string(reachslots) + " are reachable");
+    }
+}
+
+// Frames that take no more RAM than the software stack hold bytes it
+// would hold otherwise: they count toward the stack bytes the data must
+// leave free.
+void stackcredit(std::vector<Ins>& code, const AsOptions& opt, const OptFrames& fr) {
+    if (!fr.fit || fr.bytes <= 0) return;
+    std::string was = "__RT_MIN_STACK\tequ\t" + std::to_string(opt.minstack);
+    int left = std::max(0, opt.minstack - fr.bytes);
+    for (Ins& i : code)
+        if (linetext(i) == was) i = parseline("__RT_MIN_STACK\tequ\t" + std::to_string(left), i.src);
+}
+
+// At -O1 and -O2, when there are no errors: the passes over each C
+// function and what follows from them, in this order. False when they did
+// not run. `named`: the registers named from C, whose every access the
+// passes keep, as those of the globals a handler shares.
+bool optimise(State& st, std::vector<Ins>& code, const std::set<std::string>& named) {
+    const AsOptions& opt = *st.opt;
+    if (opt.optimize <= 0 || st.out->errors != 0) return false;
+    OptOptions oo;
+    oo.level = opt.optimize;
+    oo.volatiles = named;
+    // -O1 takes compiled frames only where they take no more RAM than the
+    // software stack they replace; -O2 wherever they can be had.
+    oo.frames = opt.optimize >= 2 ? 2 : 1;
+    oo.dump = {opt.dump, st.diag};
+    OptDone done;
+    // The passes over each C function, and the compiled frames (optimize.cpp).
+    OptFrames fr = optimize(code, oo, &done);
+    st.out->frames = fr.bytes;
+    // Calls of run-time routines written in place where that saves words (reach.cpp).
+    done.inlined = inlineruntime(code);
+    // The last passes again, over what the routines' code shows in place.
+    polish(code, oo, done);
+    // The frames' bytes taken off the stack bytes the data must leave free.
+    stackcredit(code, opt, fr);
+    return true;
+}
+
+// The depth of the final code, from its calls as the translator noted
+// them; a program too deep is refused now.
+void finaldepth(State& st, const std::vector<Ins>& code) {
+    finalcalls(st, code);
+    st.depthreport = true;
+    depthcheck(st);
+}
+
+// The records as gpasm source, each tagged with its dialect line.
+void print(const std::vector<Ins>& code, Translation& out) {
+    for (const Ins& i : code) {
+        out.text += recordline(i);
+        out.text += '\n';
+        out.srcline.push_back(i.src);
+    }
+}
+
 }  // namespace
 
 const AsTarget* findtarget(const std::string& name) {
@@ -1082,117 +1229,30 @@ bool defaultconfig(const AsOptions& opt) {
 
 bool translate(const std::string& file, const std::string& text, const AsOptions& opt,
                Translation& out, FILE* diag) {
-    out = Translation{};
-    State st;
-    st.file = &file;
-    st.opt = &opt;
-    st.out = &out;
-    st.diag = diag;
-    // A UTF-8 byte-order mark that an editor put at the start is no text.
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    auto lines = splitlines(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
-    int last = std::max(static_cast<int>(lines.size()), 1);
-
-    // The compiler writes its processor include before any other statement
-    // (only comments and blank lines come first). A file that does not start
-    // that way was not written by zarvo: one error instead of one per line.
-    size_t first = 0;
-    while (first < lines.size() && (trim(lines[first]).empty() || trim(lines[first])[0] == ';'))
-        ++first;
-    if (first == lines.size() || !isprocinclude(lines[first])) {
-        st.line = first == lines.size() ? 1 : static_cast<int>(first) + 1;
-        error(st, first == lines.size()
-                      ? std::string("not zarvo output: it holds no include '") +
-                            processor_include + "'"
-                      : std::string("not zarvo output: its first statement is not include '") +
-                            processor_include + "'");
-        return false;
-    }
-
-    emit(st, "; gpasm source written by zarvo-as from " + file + " for the " + opt.target +
-                 (opt.checked ? " (checked build)" : ""));
-    size_t i = 0;
-    for (; i < lines.size() && !st.ended; ++i) {
-        st.line = static_cast<int>(i) + 1;
-        translateline(st, lines[i]);
-    }
-    bool early = false;
-    if (st.ended) {
-        // gpasm stops at end: code after it (an end written inside #asm)
-        // would be lost. Comments are harmless, but a summary still counts.
-        for (; i < lines.size(); ++i) {
-            std::string t = trim(lines[i]);
-            if (t.empty()) continue;
-            st.line = static_cast<int>(i) + 1;
-            if (t[0] == ';') {
-                summary(st, t);
-                continue;
-            }
-            st.line = out.endline;
-            error(st, "'end' ends the assembly here, but line " + std::to_string(i + 1) +
-                          " follows with more text");
-            early = true;
-            break;
-        }
-    } else {
-        st.line = last;
-        dangling(st);
-        error(st, "missing end");
-    }
-    if (!st.summary && !early) {
-        st.line = st.ended ? out.endline : last;
-        error(st, std::string("missing summary line ';0") + errors_tail + "'");
-    }
-    if (st.slots > reachslots) {
-        st.line = out.endline;
-        warning(st, "string table has " + std::to_string(st.slots) + " slots; only the first " +
-                        std::to_string(reachslots) + " are reachable");
-    }
+    State st = begin(file, opt, out, diag);
+    // The lines of the .s; false, with one error, when zarvo did not write it.
+    std::vector<std::string> lines;
+    if (!readsource(st, text, lines)) return false;
+    // Each line into records and hooks, up to end.
+    size_t after = translatelines(st, lines);
+    // Only comments after end; an end, a summary line, a string table in reach.
+    checkend(st, lines, after);
+    // The depth of the dialect's calls: recursion is warned, counted when checked.
     bool counted = depthcheck(st) && opt.checked;
+    // A function isr: the run-time's interrupt entry at the vector.
     interrupthandler(st);
+    // The hooks' lines put in, in the build's variant (depth counted or not).
     std::vector<Ins> code = resolvehooks(st, counted);
-    // Registers named from C are the processor's: the passes keep every
-    // access to them, as to the globals a handler shares.
-    std::set<std::string> named;
-    registers(st, code, named);
-    bool optimise = opt.optimize > 0 && out.errors == 0;
-    if (optimise) {
-        OptOptions oo;
-        oo.level = opt.optimize;
-        oo.volatiles = named;
-        // -O1 takes compiled frames only where they take no more RAM than
-        // the software stack they replace; -O2 wherever they can be had.
-        oo.frames = opt.optimize >= 2 ? 2 : 1;
-        OptDone done;
-        OptFrames fr = optimize(code, oo, &done);
-        out.frames = fr.bytes;
-        done.inlined = inlineruntime(code);
-        polish(code, oo, done);
-        // Frames that take no more RAM than the software stack hold bytes
-        // it would hold otherwise: they count toward the stack bytes the
-        // data must leave free.
-        if (fr.fit && fr.bytes > 0) {
-            std::string was = "__RT_MIN_STACK\tequ\t" + std::to_string(opt.minstack);
-            int left = std::max(0, opt.minstack - fr.bytes);
-            for (Ins& i : code)
-                if (linetext(i) == was)
-                    i = parseline("__RT_MIN_STACK\tequ\t" + std::to_string(left), i.src);
-        }
-    }
-    // Only the run-time routines the final code reaches (all of each
-    // included library at -O0), then the depth of the final code.
-    PlaceOptions po;
-    po.level = optimise ? opt.optimize : 0;
-    placeruntime(code, po);
-    finalcalls(st, code);
-    st.depthreport = true;
-    depthcheck(st);
-    for (const Ins& i : code) {
-        out.text += linetext(i);
-        if (i.src > 0) out.text += "\t; " + std::to_string(i.src);
-        out.text += '\n';
-        out.srcline.push_back(i.src);
-    }
+    // Externs that name the target's registers: banked, given their addresses.
+    std::set<std::string> named = registers(st, code);
+    // The passes, the run-time calls in place, the passes again (-O1, -O2).
+    bool optimised = optimise(st, code, named);
+    // Only the run-time routines the final code reaches (all of each library at -O0).
+    placeruntime(code, PlaceOptions{optimised ? opt.optimize : 0});
+    // The depth of the final code: a program too deep is refused.
+    finaldepth(st, code);
+    // The records as gpasm source.
+    print(code, out);
     return out.errors == 0;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ struct AsOptions {
     int optimize = 1;       // -O level: 0 the literal translation of every line,
                             // 1 optimised, compiled frames where they take no
                             // more RAM, 2 compiled frames wherever they can be had
+    // zarvo-as -d: the passes after which the records of each function are
+    // written to the diagnostics (tools/as/passes.h has the names).
+    std::set<std::string, std::less<>> dump;
 };
 
 // Reads a --config list "osc=hs,wdt=on,pwrt=off" (any of the keys, in any

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "gpasm.h"
+#include "passes.h"
 #include "toolchain.h"
 #include "translate.h"
 
@@ -30,7 +31,8 @@ constexpr int gpasm_timeout_ms = 60000;
 void usage(FILE* f) {
     std::fprintf(f,
                  "usage: zarvo-as [-p %s] [-c] [-O0|-O1|-O2] [-k] [-S] [-L dir] [-m bytes]\n"
-                 "                [--config osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off] [--] file.s\n"
+                 "                [--config osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off] [-d pass]...\n"
+                 "                [--] file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -c  checked build: trap software-stack overflow at __rt_fault; a program\n"
                  "      with recursion also counts its call depth and stops when a function\n"
@@ -48,6 +50,9 @@ void usage(FILE* f) {
                  "  --config  the configuration word: oscillator, watchdog, power-up timer;\n"
                  "            any of the keys (default osc=xt,wdt=off,pwrt=on). With the\n"
                  "            watchdog on, the program's own long loops must clear it (#asm clrwdt)\n"
+                 "  -d  print the records of each function after the pass to standard error,\n"
+                 "      each time it runs (-O1, -O2); repeatable; -d all for every pass,\n"
+                 "      -d list for the passes and what each does\n"
                  "  -h, --help     this text\n"
                  "  --version      the version\n",
                  targetnames().c_str());
@@ -59,6 +64,25 @@ std::string datamap(const Translation& tr) {
         s += d.name + " " + std::to_string(d.size) + (d.localstatic ? " static\n" : " global\n");
     if (tr.frames) s += "__frames_ " + std::to_string(tr.frames) + " frames\n";
     return s;
+}
+
+// zarvo-as -d list: each pass and what it does.
+void listpasses() {
+    for (const PassInfo& p : allpasses())
+        std::printf("%-11.*s %.*s\n", static_cast<int>(p.name.size()), p.name.data(),
+                    static_cast<int>(p.what.size()), p.what.data());
+}
+
+// Adds the pass named `name` (or every pass, for "all") to the dump;
+// false for a name that is no pass.
+bool dumppass(const std::string& name, AsOptions& opt) {
+    bool found = false;
+    for (const PassInfo& p : allpasses())
+        if (name == "all" || name == p.name) {
+            opt.dump.insert(std::string(p.name));
+            found = true;
+        }
+    return found;
 }
 
 int run(int argc, char** argv) {
@@ -81,6 +105,15 @@ int run(int argc, char** argv) {
             std::string err;
             if (!parseconfig(argv[++i], opt, err)) {
                 std::fprintf(stderr, "zarvo-as: --config: %s\n", err.c_str());
+                return exit_usage;
+            }
+        }
+        else if (a == "-d" && hasvalue) {
+            std::string pass = argv[++i];
+            if (pass == "list") return listpasses(), exit_ok;
+            if (!dumppass(pass, opt)) {
+                std::fprintf(stderr, "zarvo-as: -d: no pass '%s' (-d list names them)\n",
+                             pass.c_str());
                 return exit_usage;
             }
         }
