@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "reach.h"
+#include "routines.h"
 
 using zarvo::tools::RtPart;
 using zarvo::tools::rtparts;
@@ -139,7 +139,7 @@ const RtPart* part(const std::string& sym) {
 
 std::string partof(const std::string& label) {
     for (const RtPart& p : rtparts())
-        for (const char* l : p.labels)
+        for (const std::string& l : p.labels())
             if (label == l) return p.sym;
     return "";
 }
@@ -159,7 +159,7 @@ void checkfile(const std::string& dir, const std::string& lib) {
             fail(at + " is not a part of this file in the table");
             continue;
         }
-        std::vector<std::string> labels(p->labels.begin(), p->labels.end());
+        std::vector<std::string> labels = p->labels();
         if (labels != b.labels) fail(at + ": the labels differ from the table's");
         if (b.words != p->words)
             fail(at + ": " + std::to_string(b.words) + " words, the table says " +
@@ -296,7 +296,7 @@ void checkform(const std::string& dir, const RtPart& p) {
     auto lines = readlib(dir + "/" + p.lib);
     size_t entry = lines.size();
     for (size_t k = 0; k < lines.size(); ++k)
-        if (lines[k].label == p.labels[0]) entry = k;
+        if (lines[k].label == p.labels()[0]) entry = k;
     if (entry == lines.size()) return fail(std::string(p.sym) + ": no entry in " + p.lib);
     auto form = formlines(p);
     int bad = 0;
