@@ -93,7 +93,7 @@ const std::vector<RtPart>& rtparts() {
               {"movwf", "INDF"}}},
             // mlibpic.h: loops, always called. _mul_: 80 cycles and one
             // for each bit of _primary that is set. _div_: 6 for a divisor
-            // of 0, else 110 to 134 as the quotient's bits go.
+            // of 0, else 118 to 134 as the quotient's bits go.
             {"MUL", "mlibpic.h",
              {plain("_mul_", rP | rS, rP | rS | rW | rT, rP | rS | rW | rZ | rC | rT | rFSR, false,
                     80, 88)},
