@@ -530,9 +530,12 @@ void checkentries(const std::string& dir, const RtPart& p) {
             fail(at + ": touches the stack or memory, or not, against its clobbers");
         long lo = -1, hi = -1;
         int bad = 0;
+        const Core base = start(0, 0);
         for (int s = 0; s < 256 && !bad; ++s)
             for (int q = 0; q < 256 && !bad; ++q) {
-                Core c = start(s, q);
+                Core c = base;
+                c.f[SECONDARY] = static_cast<unsigned char>(s);
+                c.f[PRIMARY] = static_cast<unsigned char>(q);
                 c.cycles = 2;  // the call
                 if (!run(c, plain, e->second)) {
                     ++bad;
