@@ -27,6 +27,7 @@
 #include "names.h"
 #include "passes.h"
 #include "pic.h"
+#include "routines.h"
 
 namespace zarvo::tools {
 
@@ -38,11 +39,6 @@ template <size_t N>
 bool eq(const std::string& s, const char (&lit)[N]) {
     return s.size() == N - 1 && std::char_traits<char>::compare(s.data(), lit, N - 1) == 0;
 }
-
-using Set = unsigned;
-constexpr Set rW = 1, rP = 2, rS = 4, rSP = 8, rFSR = 16, rZ = 32, rC = 64, rT = 128,
-              rMEM = 256, rALL = 511;
-
 
 // The resource of a file register; false for one the passes leave alone.
 bool regclass(const std::string& f, Set& r) {
@@ -57,42 +53,11 @@ bool regclass(const std::string& f, Set& r) {
     return true;
 }
 
-// What a run-time routine reads, always writes and may write.
-struct Routine {
-    const char* name;
-    Set use, kill, clob;
-    bool side;   // touches the stack or memory
-};
-constexpr Routine routines[] = {
-    {"_push_", rP | rSP, rW | rFSR, rW | rFSR | rZ | rC | rSP | rMEM, true},
-    {"_pop_", rSP | rMEM, rS | rW | rFSR, rS | rW | rFSR | rZ | rSP, true},
-    {"_swap_", rP | rS, rP | rS | rW, rP | rS | rW | rZ, false},
-    {"_swaps_", rP | rSP | rMEM, rP | rW | rFSR, rP | rW | rFSR | rZ | rMEM, true},
-    {"_indr_", rP | rMEM, rP | rW | rFSR, rP | rW | rFSR | rZ, false},
-    {"_putstk_", rP | rS, rW | rFSR, rW | rFSR | rZ | rMEM, true},
-    {"_mul_", rP | rS, rP | rS | rW | rT, rP | rS | rW | rZ | rC | rT | rFSR, false},
-    {"_div_", rP | rS, 0, rP | rS | rW | rZ | rC | rT | rFSR, false},
-    {"_sub_", rP | rS, rP | rW, rP | rS | rW | rZ | rC | rFSR, false},
-    {"_asl_", rP | rS, rW, rP | rS | rW | rZ | rC | rFSR, false},
-    {"_asr_", rP | rS, rW, rP | rS | rW | rZ | rC | rFSR, false},
-    {"_bool_", rP, 0, rP | rW | rZ | rFSR, false},
-};
-constexpr const char* compares[] = {"_geq_", "_gne_", "_glt_", "_gult_", "_gge_",
-                                    "_guge_", "_ggt_", "_gugt_", "_gle_", "_gule_"};
-
-const Routine* routine(const std::string& name) {
-    static const Routine cmp = {"", rP | rS, rP | rW, rP | rW | rZ | rC | rFSR, false};
-    for (const Routine& r : routines)
-        if (name == r.name) return &r;
-    for (const char* c : compares)
-        if (name == c) return &cmp;
-    return nullptr;
-}
-
+// What a run-time routine reads and writes, and what a compare says: the
+// one table of the routines (routines.cpp).
 bool iscompare(const std::string& name) {
-    return std::any_of(std::begin(compares), std::end(compares),
-                       [&](const char* c) { return name == c; }) ||
-           eq(name, "_bool_");
+    const Routine* r = routine(name);
+    return r && r->rel != Rel::none;
 }
 
 bool isskip(const Ins& i) { return has(i.code, skips); }
@@ -890,15 +855,7 @@ bool values(Fn& fn) {
                        (eq(in.args, "_bool_") || v.s.k == 'c') && !(L & (rW | rZ | rC | rFSR))) {
                 // A compare (left operand in _secondary) or a truth value
                 // of known operands: its 0 or 1.
-                const std::string& r = in.args;
-                int a = v.s.n, b = v.p.n, t;
-                if (eq(r, "_bool_")) t = b != 0;
-                else if (eq(r, "_geq_")) t = a == b;
-                else if (eq(r, "_gne_")) t = a != b;
-                else if (eq(r, "_glt_") || eq(r, "_gult_")) t = a < b;
-                else if (eq(r, "_gle_") || eq(r, "_gule_")) t = a <= b;
-                else if (eq(r, "_ggt_") || eq(r, "_gugt_")) t = a > b;
-                else t = a >= b;
+                int t = holds(routine(in.args)->rel, v.s.n, v.p.n);
                 rep.push_back(mkins(Op::movlw, hexlit(t), in.src));
                 rep.push_back(mkins(Op::movwf, P, in.src));
                 rewrite = true;
@@ -1141,10 +1098,10 @@ bool comparesp(Fn& fn) {
         // Nothing after may read the 0/1 result, W or C; nor Z, unless
         // the new test leaves Z as `movf _primary,W` did (_bool_ and
         // _gne_: Z set exactly when the result is 0).
-        const std::string& r = c[i].args;
+        const Routine& r = *routine(c[i].args);
         Set after = fn.liveout[i + 2];
         if (after & (rP | rW | rC)) continue;
-        if ((after & rZ) && !eq(r, "_bool_") && !eq(r, "_gne_")) continue;
+        if ((after & rZ) && !r.zresult) continue;
         std::vector<Ins> seq;
         std::string flag;
         bool tws;   // the flag set means the relation holds
@@ -1153,18 +1110,18 @@ bool comparesp(Fn& fn) {
             seq.push_back(mkins(Op::movf, a + ",W", src));
             seq.push_back(mkins(op, b + ",W", src));
         };
-        if (eq(r, "_geq_") || eq(r, "_gne_")) {
+        if (r.rel == Rel::eq || r.rel == Rel::ne) {
             two(S, Op::xorwf, P);
             flag = "Z";
-            tws = eq(r, "_geq_");
-        } else if (eq(r, "_glt_") || eq(r, "_gult_") || eq(r, "_gge_") || eq(r, "_guge_")) {
+            tws = r.rel == Rel::eq;
+        } else if (r.rel == Rel::lt || r.rel == Rel::ge) {
             two(P, Op::subwf, S);   // _secondary - _primary: C when not below
             flag = "C";
-            tws = eq(r, "_gge_") || eq(r, "_guge_");
-        } else if (eq(r, "_ggt_") || eq(r, "_gugt_") || eq(r, "_gle_") || eq(r, "_gule_")) {
+            tws = r.rel == Rel::ge;
+        } else if (r.rel == Rel::gt || r.rel == Rel::le) {
             two(S, Op::subwf, P);   // _primary - _secondary
             flag = "C";
-            tws = eq(r, "_gle_") || eq(r, "_gule_");
+            tws = r.rel == Rel::le;
         } else {
             seq.push_back(mkins(Op::movf, P + ",W", src));
             flag = "Z";

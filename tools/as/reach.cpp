@@ -1,12 +1,12 @@
 // Only the run-time routines that the final code reaches, and calls
 // written in place where that pays (docs/lineforms.md, "Run-time routines").
 //
-// The table below is the one place that says which labels each part of
-// the library defines, which other parts it needs and how many words it
-// takes; a test (tests/tools/rt_table.cpp) reads the library files and
-// checks the table against them. The translator calls inlineruntime() and
-// placeruntime() once each, after the optimiser, so that what is placed is
-// what the final code names.
+// Which labels each part of the library defines, which other parts it
+// needs, its words and its form in place come from the one table of the
+// routines (routines.cpp; tests/tools/rt_table.cpp checks it against the
+// library files). The translator calls inlineruntime() and placeruntime()
+// once each, after the optimiser, so that what is placed is what the
+// final code names.
 #include "reach.h"
 
 #include <algorithm>
@@ -21,75 +21,6 @@
 namespace zarvo::tools {
 
 namespace {
-
-// A compare written in place: the routine's test, then its truth value
-// without a jump. Six words and six cycles, against one word and eleven or
-// more cycles for the call (and the routine's words).
-std::vector<std::pair<const char*, const char*>> compareform(const char* load, const char* op,
-                                                             const char* skip) {
-    return {{"movf", load}, {op == std::string("xorwf") ? "xorwf" : "subwf",
-                             load == std::string("_primary,W") ? "_secondary,W" : "_primary,W"},
-            {"movlw", "0x00"}, {skip, nullptr}, {"movlw", "0x01"}, {"movwf", "_primary"}};
-}
-
-}  // namespace
-
-const std::vector<RtPart>& rtparts() {
-    static const std::vector<RtPart> parts = [] {
-        std::vector<RtPart> p = {
-            // 16c84.h: the stack and memory routines. _push_ and _pop_ move
-            // the software stack and stay calls.
-            {"PUSH", "16c84.h", {"_push_"}, {}, 6, {}},
-            {"POP", "16c84.h", {"_pop_"}, {}, 6, {}},
-            {"SWAP", "16c84.h", {"_swap_"}, {}, 6,
-             {{"movf", "_primary,W"}, {"xorwf", "_secondary,F"}, {"xorwf", "_secondary,W"},
-              {"xorwf", "_secondary,F"}, {"movwf", "_primary"}}},
-            {"SWAPS", "16c84.h", {"_swaps_"}, {}, 8,
-             {{"movf", "_stackptr,W"}, {"movwf", "FSR"}, {"movf", "_primary,W"},
-              {"xorwf", "INDF,F"}, {"xorwf", "INDF,W"}, {"xorwf", "INDF,F"},
-              {"movwf", "_primary"}}},
-            {"INDR", "16c84.h", {"_indr_"}, {}, 5,
-             {{"movf", "_primary,W"}, {"movwf", "FSR"}, {"movf", "INDF,W"}, {"movwf", "_primary"}}},
-            {"PUTSTK", "16c84.h", {"_putstk_"}, {}, 5,
-             {{"movf", "_secondary,W"}, {"movwf", "FSR"}, {"movf", "_primary,W"},
-              {"movwf", "INDF"}}},
-            // mlibpic.h: loops, always called.
-            {"MUL", "mlibpic.h", {"_mul_", "__rt_mul_loop", "__rt_mul_skip"}, {}, 15, {}},
-            {"DIV", "mlibpic.h", {"_div_", "__rt_div_loop", "__rt_div_sub", "__rt_div_next"}, {},
-             26, {}},
-            // slibpic.h.
-            {"SUB", "slibpic.h", {"_sub_"}, {}, 4,
-             {{"movf", "_primary,W"}, {"subwf", "_secondary,W"}, {"movwf", "_primary"}}},
-            {"ASL", "slibpic.h", {"_asl_", "__rt_asl_loop"}, {"SHTAIL"}, 11, {}},
-            {"ASR", "slibpic.h", {"_asr_", "__rt_asr_loop"}, {"SHTAIL"}, 11, {}},
-            {"SHTAIL", "slibpic.h", {"__rt_sh_done", "__rt_sh_zero"}, {}, 5, {}},
-            // glibpic.h: each compare jumps to the truth values; _bool_
-            // runs on into them.
-            {"GEQ", "glibpic.h", {"_geq_"}, {"TRUTH"}, 5,
-             compareform("_primary,W", "xorwf", "btfsc\tSTATUS,Z")},
-            {"GNE", "glibpic.h", {"_gne_"}, {"TRUTH"}, 5,
-             compareform("_primary,W", "xorwf", "btfss\tSTATUS,Z")},
-            {"GLT", "glibpic.h", {"_glt_", "_gult_"}, {"TRUTH"}, 5,
-             compareform("_primary,W", "subwf", "btfss\tSTATUS,C")},
-            {"GGE", "glibpic.h", {"_gge_", "_guge_"}, {"TRUTH"}, 5,
-             compareform("_primary,W", "subwf", "btfsc\tSTATUS,C")},
-            {"GGT", "glibpic.h", {"_ggt_", "_gugt_"}, {"TRUTH"}, 5,
-             compareform("_secondary,W", "subwf", "btfss\tSTATUS,C")},
-            {"GLE", "glibpic.h", {"_gle_", "_gule_"}, {"TRUTH"}, 5,
-             compareform("_secondary,W", "subwf", "btfsc\tSTATUS,C")},
-            // _bool_ in place: Z from the value itself, W 1 unless it is 0.
-            {"BOOL", "glibpic.h", {"_bool_"}, {"TRUTH"}, 3,
-             {{"movf", "_primary,W"}, {"btfss\tSTATUS,Z", nullptr}, {"movlw", "0x01"},
-              {"movwf", "_primary"}}},
-            {"TRUTH", "glibpic.h", {"__rt_true", "__rt_false"}, {}, 5, {}},
-        };
-        return p;
-    }();
-    return parts;
-}
-
-namespace {
-
 
 // The include line of a file: `include "name"`.
 bool isinclude(const Ins& i, const std::string& file) {
@@ -191,13 +122,10 @@ Parts closure(Parts direct) {
 std::map<std::string, std::pair<size_t, bool>> labelmap() {
     std::map<std::string, std::pair<size_t, bool>> m;
     const auto& t = rtparts();
-    for (size_t p = 0; p < t.size(); ++p)
-        for (size_t k = 0; k < t[p].labels.size(); ++k) {
-            std::string l = t[p].labels[k];
-            // The entries: the names the routine is called by, "_x_".
-            bool entry = l.size() > 2 && l[0] == '_' && l[1] != '_';
-            m[l] = {p, entry};
-        }
+    for (size_t p = 0; p < t.size(); ++p) {
+        for (const Routine& r : t[p].entries) m[r.name] = {p, true};
+        for (const char* l : t[p].inner) m[l] = {p, false};
+    }
     return m;
 }
 

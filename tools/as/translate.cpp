@@ -842,8 +842,9 @@ std::set<std::string> registers(State& st, std::vector<Ins>& code) {
 }
 
 // Hardware-stack levels used from a call of each function down: its own
-// level plus the deepest call it makes; a routine (anything that is not a
-// function of this file) takes one level. One depth-first walk with an
+// level plus the deepest call it makes; a run-time routine takes the
+// levels the routines' table gives (calllevels), anything else that is not
+// a function of this file one. One depth-first walk with an
 // explicit stack: each function is finished once, and the deepest path is
 // kept as a link to the callee that gave the depth. A call of a function
 // still on the walk is recursion: warned, and counted as one level.
@@ -884,7 +885,7 @@ Depth walkdepth(State& st, const std::string& root) {
         int sub;
         bool ends = true;
         if (!st.funcline.count(c.callee)) {
-            sub = 1;
+            sub = calllevels(c.callee);
         } else {
             Node& callee = nodes[c.callee];
             if (callee.mark == Mark::fresh) {
