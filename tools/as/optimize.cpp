@@ -40,7 +40,23 @@ bool eq(const std::string& s, const char (&lit)[N]) {
     return s.size() == N - 1 && std::char_traits<char>::compare(s.data(), lit, N - 1) == 0;
 }
 
-// The resource of a file register; false for one the passes leave alone.
+// The resource of a classified file register; false for one the passes
+// leave alone.
+bool regclass(Reg k, Set& r) {
+    switch (k) {
+    case Reg::primary: r = rP; return true;
+    case Reg::secondary: r = rS; return true;
+    case Reg::stackptr: r = rSP; return true;
+    case Reg::fsr: r = rFSR; return true;
+    case Reg::indf: case Reg::depth: case Reg::global: r = rMEM; return true;
+    case Reg::temp: r = rT; return true;
+    case Reg::none: case Reg::status: case Reg::other: break;
+    }
+    return false;
+}
+
+// The resource of a file register named in text; false for one the passes
+// leave alone.
 bool regclass(const std::string& f, Set& r) {
     if (f == dialect::primary) r = rP;
     else if (f == dialect::secondary) r = rS;
@@ -174,7 +190,7 @@ Eff effect(const Fn& fn, const Ins& i) {
     const Op op = i.code;
     auto def = [&](Set s) { e.kill |= s, e.clob |= s; };
     if (op == Op::frame) {
-        Set r;
+        Set r = 0;
         if (!regclass(i.reg(), r)) e.ok = false;
         e.use = rSP;
         e.kill = r | rW;
@@ -235,11 +251,10 @@ Eff effect(const Fn& fn, const Ins& i) {
         return e;
     }
     if (op == Op::btfsc || op == Op::btfss) {
-        std::string f = i.reg(), b = i.dest();
-        Set r;
-        if (eq(f, "STATUS") && eq(b, "Z")) e.use = rZ;
-        else if (eq(f, "STATUS") && eq(b, "C")) e.use = rC;
-        else if (regclass(f, r)) e.use = r;
+        Set r = 0;
+        if (i.rk == Reg::status && i.dk == Dest::z) e.use = rZ;
+        else if (i.rk == Reg::status && i.dk == Dest::c) e.use = rC;
+        else if (regclass(i.rk, r)) e.use = r;
         else e.ok = false;
         return e;
     }
@@ -252,17 +267,18 @@ Eff effect(const Fn& fn, const Ins& i) {
         def(rW | rZ | (has(op, setc) ? rC : 0));
         return e;
     }
-    std::string f = i.reg(), d = i.dest();
-    Set r;
-    if (!regclass(f, r)) {
+    Set r = 0;
+    if (!regclass(i.rk, r)) {
         e.ok = false;
         return e;
     }
-    Set at = eq(f, "INDF") ? rFSR : 0;   // INDF goes through FSR
-    Set dst = eq(d, "W") ? rW : r;
+    Set at = i.rk == Reg::indf ? rFSR : 0;   // INDF goes through FSR
+    Set dst = i.dk == Dest::w ? rW : r;
     // Reading a processor register can change it (a receive buffer, a
-    // port's change latch): such a read is never dropped.
-    bool mem = dst == rMEM || (r == rSP && dst == rSP) || fn.isvol(operandname(i));
+    // port's change latch): such a read is never dropped. Only globals'
+    // names (NAME_) can be such registers or shared with the handler.
+    bool mem = dst == rMEM || (r == rSP && dst == rSP) ||
+               (i.rk == Reg::global && fn.isvol(operandname(i)));
     if (op == Op::movwf) {
         e.use = rW | at;
         def(r);
@@ -275,13 +291,13 @@ Eff effect(const Fn& fn, const Ins& i) {
         e.side = r == rMEM || r == rSP;
         return e;
     }
-    if (!eq(d, "W") && !eq(d, "F")) {
+    if (i.dk != Dest::w && i.dk != Dest::f) {
         e.ok = false;
         return e;
     }
     if (op == Op::movf) {
         e.use = r | at;
-        def((eq(d, "W") ? rW : 0) | rZ);
+        def((i.dk == Dest::w ? rW : 0) | rZ);
         e.side = mem;
         return e;
     }
@@ -521,6 +537,34 @@ struct Vals {
         else if (a.k == 'a') glob[cell(a)] = v;
         else glob.clear(), slot.clear();
     }
+    Val* reg(Reg k) {
+        switch (k) {
+        case Reg::primary: return &p;
+        case Reg::secondary: return &s;
+        case Reg::stackptr: return &sp;
+        case Reg::fsr: return &fsr;
+        default: return nullptr;
+        }
+    }
+    // get and set of the register f of a record, by its class.
+    Val get(const std::string& f, Reg k) {
+        if (Val* r = reg(k)) {
+            if (!r->k) *r = fresh();
+            return *r;
+        }
+        if (k == Reg::indf) return load(fsr);
+        if (k != Reg::global) return fresh();
+        if (isglobal(f)) return load(Val{'a', 0, f});
+        if (Val a = globalcell(f); a.k) return load(a);
+        return fresh();
+    }
+    void set(const std::string& f, Reg k, const Val& v) {
+        if (Val* r = reg(k)) *r = v;
+        else if (k == Reg::indf) store(fsr, v);
+        else if (k != Reg::global) return;
+        else if (isglobal(f)) store(Val{'a', 0, f}, v);
+        else if (Val a = globalcell(f); a.k) store(a, v);
+    }
     Val get(const std::string& f) {
         if (Val* r = reg(f)) {
             if (!r->k) *r = fresh();
@@ -600,10 +644,11 @@ void step(Vals& v, const Fn& fn, size_t i) {
     int d = fn.depth[i];
     // Slots below the stack pointer may change at any time (an interrupt).
     if (d >= 0) v.slot.erase(v.slot.begin(), v.slot.lower_bound(-d));
-    std::string f = in.reg(), dst = in.dest();
+    std::string f = in.reg();
+    const Reg rk = in.rk;
     auto put = [&](const Val& x) {
-        if (eq(dst, "W")) v.w = x;
-        else v.set(f, x);
+        if (in.dk == Dest::w) v.w = x;
+        else v.set(f, rk, x);
     };
     // The flags: what Z tests and the carry, as far as they are known.
     Val z0 = v.z;
@@ -621,7 +666,7 @@ void step(Vals& v, const Fn& fn, size_t i) {
     if (op == Op::bsf || op == Op::bcf) {
     } else if (op == Op::frame) {
         Val a{'f', std::stoi(in.dest()), ""};
-        v.set(f, a);
+        v.set(f, rk, a);
         v.w = a;
     } else if (op == Op::ldf) {
         Val a{'f', std::stoi(in.args), ""};
@@ -636,30 +681,30 @@ void step(Vals& v, const Fn& fn, size_t i) {
     } else if (op == Op::movlw) v.w = fromlit(v, in.args);
     else if (op == Op::clrw) v.z = v.w = Val{'c', 0, ""};
     else if (op == Op::movf) {
-        Val x = v.get(f);
-        if (eq(dst, "W")) v.w = x;
+        Val x = v.get(f, rk);
+        if (in.dk == Dest::w) v.w = x;
         v.z = x;
     } else if (op == Op::movwf) {
         if (!v.w.k) v.w = v.fresh();
-        v.set(f, v.w);
+        v.set(f, rk, v.w);
     } else if (op == Op::clrf) {
         v.z = Val{'c', 0, ""};
-        v.set(f, v.z);
+        v.set(f, rk, v.z);
     } else if (op == Op::addwf || op == Op::subwf || op == Op::andwf || op == Op::iorwf || op == Op::xorwf) {
-        Val x = v.get(f), w = v.w;
+        Val x = v.get(f, rk), w = v.w;
         Val r = arith(v, alu, x, w);
         if (op == Op::addwf || op == Op::subwf) carry(alu, x, w);
         else v.c = c0;
         put(r);
         v.z = r;
     } else if (op == Op::incf || op == Op::decf) {
-        Val x = v.get(f);
+        Val x = v.get(f, rk);
         Val r = arith(v, op == Op::incf ? Alu::add : Alu::sub, x, Val{'c', 1, ""});
         put(r);
         v.z = r;
         v.c = c0;
     } else if (op == Op::comf) {
-        Val x = v.get(f);
+        Val x = v.get(f, rk);
         Val r = x.k == 'c' ? Val{'c', ~x.n & 0xFF, ""} : v.fresh();
         put(r);
         v.z = r;
@@ -1162,6 +1207,7 @@ bool jumps(Fn& fn) {
                 skipped(fn, t))
                 break;
             c[i].args = c[t].args;
+            c[i].classify();
             changed = true;
         }
     }

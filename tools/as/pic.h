@@ -9,11 +9,22 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "names.h"
 #include "ops.h"
 
 namespace zarvo::tools {
+
+// The file register an instruction names, classified once when the record
+// is made: the run-time registers the passes track, a byte of a global
+// object ("g_" or "g_+N"), STATUS, or any other name.
+enum class Reg : uint8_t { none, primary, secondary, stackptr, fsr, indf, temp, depth, global,
+                           status, other };
+// What follows the comma: the destination W or F, the flag Z or C, or
+// another bit name.
+enum class Dest : uint8_t { none, w, f, z, c, other };
 
 struct Ins {
     enum class Kind { ins, label, text };
@@ -25,12 +36,39 @@ struct Ins {
     // An instruction written as the user wrote it (inline assembler): its
     // text is in op and the passes do not look into it.
     bool native = false;
+    Reg rk = Reg::none;    // of reg(), for an instruction of the op list
+    Dest dk = Dest::none;  // of dest()
 
     bool is(Op o) const { return code == o && o != Op::none; }
+    // The classes of the operands, from args (call again when args change).
+    void classify() {
+        rk = Reg::none;
+        dk = Dest::none;
+        if (code == Op::none) return;
+        std::string_view a = args, f = a.substr(0, a.find(','));
+        std::string_view d = a.find(',') == std::string_view::npos ? "" : a.substr(a.find(',') + 1);
+        if (f == dialect::primary) rk = Reg::primary;
+        else if (f == dialect::secondary) rk = Reg::secondary;
+        else if (f == dialect::stackptr) rk = Reg::stackptr;
+        else if (f == "FSR") rk = Reg::fsr;
+        else if (f == "INDF") rk = Reg::indf;
+        else if (f == "__rt_t0" || f == "__rt_t1" || f == "__rt_t2") rk = Reg::temp;
+        else if (f == "__rt_depth") rk = Reg::depth;
+        else if (isglobal(std::string(f.substr(0, f.find('+'))))) rk = Reg::global;
+        else if (f == "STATUS") rk = Reg::status;
+        else rk = Reg::other;
+        if (d.empty()) dk = Dest::none;
+        else if (d == "W") dk = Dest::w;
+        else if (d == "F") dk = Dest::f;
+        else if (d == "Z") dk = Dest::z;
+        else if (d == "C") dk = Dest::c;
+        else dk = Dest::other;
+    }
     // The instruction becomes another of the same operands.
     void setop(Op o) {
         code = o;
         op = optext(o);
+        classify();
     }
     // The file register of "f,d" or "f" operands, the destination "W"/"F".
     std::string reg() const { return args.substr(0, args.find(',')); }
@@ -47,6 +85,7 @@ inline Ins mkins(Op code, const std::string& args, int src) {
     i.op = optext(code);
     i.args = args;
     i.src = src;
+    i.classify();
     return i;
 }
 
@@ -73,6 +112,7 @@ inline Ins parseline(const std::string& s, int src, bool native = false) {
         i.op = s.substr(1, tab == std::string::npos ? std::string::npos : tab - 1);
         if (tab != std::string::npos) i.args = s.substr(tab + 1);
         if (!native) i.code = opcode(i.op);
+        i.classify();
         return i;
     }
     if (!s.empty() && s[0] != ';' && s[0] != ' ') {
