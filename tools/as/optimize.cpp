@@ -170,7 +170,7 @@ struct Fn {
     std::vector<Set> liveout;
     bool liveok = false;                  // liveout and livein hold for the records as they are
     Set livein = 0;                       // what is read before it is written, from the entry
-    std::map<std::string, size_t> labels;
+    std::map<std::string, size_t, std::less<>> labels;
 };
 
 struct Eff {
@@ -773,8 +773,14 @@ bool values(Fn& fn) {
         if (x.is(Op::goto_)) {
             auto it = fn.labels.find(x.args);
             if (it != fn.labels.end() && it->second <= j) blind.insert(x.args);
-        } else
-            for (const auto& w : nametokens(x.op + " " + x.args)) blind.insert(w);
+        } else {
+            // Only the names of the function's labels matter here.
+            auto note = [&](std::string_view w) {
+                if (auto it = fn.labels.find(w); it != fn.labels.end()) blind.insert(it->first);
+            };
+            eachname(x.op, note);
+            eachname(x.args, note);
+        }
     }
     int next = 0;
     Vals v;
