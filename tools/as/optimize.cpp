@@ -489,9 +489,13 @@ struct Val {
 // "g_+N", a byte of a global object written by the passes.
 Val globalcell(const std::string& f) {
     size_t plus = f.find('+');
-    if (plus == std::string::npos || !isglobal(f.substr(0, plus))) return Val{};
-    Lit l = literal("LOW(" + f + ")");
-    return l.k == 'a' ? Val{'a', l.n, l.g} : Val{};
+    if (plus == std::string::npos) return Val{};
+    std::string g = f.substr(0, plus);
+    std::string_view n = std::string_view(f).substr(plus + 1);
+    if (!isglobal(g) || n.empty() || n.size() >= 4 ||
+        !std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit((unsigned char)c); }))
+        return Val{};
+    return Val{'a', std::stoi(std::string(n)), g};
 }
 
 // _primary or _secondary: registers the code only uses for a moment.
