@@ -55,20 +55,6 @@ bool regclass(Reg k, Set& r) {
     return false;
 }
 
-// The resource of a file register named in text; false for one the passes
-// leave alone.
-bool regclass(const std::string& f, Set& r) {
-    if (f == dialect::primary) r = rP;
-    else if (f == dialect::secondary) r = rS;
-    else if (f == dialect::stackptr) r = rSP;
-    else if (eq(f, "FSR")) r = rFSR;
-    else if (eq(f, "INDF")) r = rMEM;
-    else if (eq(f, "__rt_t0") || eq(f, "__rt_t1") || eq(f, "__rt_t2")) r = rT;
-    else if (eq(f, "__rt_depth") || isglobal(f.substr(0, f.find('+')))) r = rMEM;
-    else return false;
-    return true;
-}
-
 // What a run-time routine reads and writes, and what a compare says: the
 // one table of the routines (routines.cpp).
 bool iscompare(const std::string& name) {
@@ -191,7 +177,7 @@ Eff effect(const Fn& fn, const Ins& i) {
     auto def = [&](Set s) { e.kill |= s, e.clob |= s; };
     if (op == Op::frame) {
         Set r = 0;
-        if (!regclass(i.reg(), r)) e.ok = false;
+        if (!regclass(i.rk, r)) e.ok = false;
         e.use = rSP;
         e.kill = r | rW;
         e.clob = r | rW | rZ | rC;
@@ -389,13 +375,13 @@ bool depths(Fn& fn) {
         if (!e.ok) return false;
         if (in.is(Op::call) && eq(in.args, "_push_")) ++d;
         else if (in.is(Op::call) && eq(in.args, "_pop_")) --d;
-        else if ((in.is(Op::subwf) || in.is(Op::addwf)) && in.reg() == dialect::stackptr &&
-                 eq(in.dest(), "F")) {
+        else if ((in.is(Op::subwf) || in.is(Op::addwf)) && in.rk == Reg::stackptr &&
+                 in.dk == Dest::f) {
             int v;
             if (!wconst(fn, i, v)) return false;
             d += in.is(Op::subwf) ? v : -v;
-        } else if ((in.is(Op::incf) || in.is(Op::decf)) && in.reg() == dialect::stackptr &&
-                   eq(in.dest(), "F"))
+        } else if ((in.is(Op::incf) || in.is(Op::decf)) && in.rk == Reg::stackptr &&
+                   in.dk == Dest::f)
             d += in.is(Op::decf) ? 1 : -1;
         else if (e.kill & rSP || (e.clob & rSP && !(in.is(Op::call) && fn.funcs->count(in.args))))
             return false;
@@ -837,12 +823,12 @@ bool values(Fn& fn) {
             Alu o = info(in.code).alu;
             bool lit = info(in.code).form == Form::k;
             Val folded;
-            if (o != Alu::none && !(L & (rZ | rC)) && (lit || eq(d, "W")) && !eq(f, "INDF")) {
+            if (o != Alu::none && !(L & (rZ | rC)) && (lit || in.dk == Dest::w) && in.rk != Reg::indf) {
                 if (lit) {
                     Val k = fromlit(v, in.args);
                     folded = o == Alu::sub ? arith(v, o, k, v.w) : arith(v, o, v.w, k);
                 } else
-                    folded = arith(v, o, v.get(f), v.w);
+                    folded = arith(v, o, v.get(f, in.rk), v.w);
             }
             if (folded.k == 'c') {
                 rep.push_back(mkins(Op::movlw, hexlit(folded.n), in.src));
@@ -850,10 +836,10 @@ bool values(Fn& fn) {
             } else if (in.is(Op::movlw)) {
                 // The depth pass reads the amount of a stack adjustment here.
                 bool amount = i + 1 < c.size() && (c[i + 1].is(Op::addwf) || c[i + 1].is(Op::subwf)) &&
-                              c[i + 1].reg() == dialect::stackptr;
+                              c[i + 1].rk == Reg::stackptr;
                 if (fromlit(v, in.args) == v.w && !amount) rewrite = true;
-            } else if (in.is(Op::movf) && eq(d, "W")) {
-                Val x = v.get(f);
+            } else if (in.is(Op::movf) && in.dk == Dest::w) {
+                Val x = v.get(f, in.rk);
                 bool zok = !(L & rZ) || v.z == x;   // Z would come out the same
                 if (x == v.w && zok) rewrite = true;
                 else if (x.k == 'c' && zok) {
@@ -866,11 +852,11 @@ bool values(Fn& fn) {
                     }
                 }
             } else if (in.is(Op::movwf)) {
-                Val x = eq(f, "INDF") ? Val{} : v.get(f);
-                if (!eq(f, "INDF") && x == v.w) rewrite = true;
+                Val x = in.rk == Reg::indf ? Val{} : v.get(f, in.rk);
+                if (in.rk != Reg::indf && x == v.w) rewrite = true;
             } else if ((in.is(Op::addwf) || in.is(Op::subwf) || in.is(Op::andwf) || in.is(Op::iorwf) ||
-                        in.is(Op::xorwf)) && eq(d, "W") && !eq(f, "INDF")) {
-                Val x = v.get(f);
+                        in.is(Op::xorwf)) && in.dk == Dest::w && in.rk != Reg::indf) {
+                Val x = v.get(f, in.rk);
                 if (x.k == 'c') {
                     rep.push_back(mkins(litform(info(in.code).alu), hexlit(x.n), in.src));
                     rewrite = true;
@@ -883,11 +869,11 @@ bool values(Fn& fn) {
             } else if ((in.is(Op::xorlw) || in.is(Op::iorlw)) && literal(in.args).k == 'c' &&
                        literal(in.args).n == 0 && (v.z == v.w || !(L & rZ))) {
                 rewrite = true;   // W stays; Z already tests it, or nothing reads Z
-            } else if ((in.is(Op::btfsc) || in.is(Op::btfss)) && eq(f, "STATUS") &&
-                       ((eq(d, "Z") && v.z.k == 'c') || (eq(d, "C") && v.c >= 0))) {
+            } else if ((in.is(Op::btfsc) || in.is(Op::btfss)) && in.rk == Reg::status &&
+                       ((in.dk == Dest::z && v.z.k == 'c') || (in.dk == Dest::c && v.c >= 0))) {
                 // A test of a flag whose value is known: the skip goes, and
                 // what it always skips goes too.
-                bool set = eq(d, "Z") ? v.z.n == 0 : v.c == 1;
+                bool set = in.dk == Dest::z ? v.z.n == 0 : v.c == 1;
                 bool skips = in.is(Op::btfsc) ? !set : set;
                 if (!skips) rewrite = true;
                 else if (i + 1 < c.size() && iscode(c[i + 1])) rewrite = dropnext = true;
@@ -1098,7 +1084,7 @@ bool pairs(Fn& fn) {
                 clean = false;
                 break;
             }
-            if (x.reg() == dialect::stackptr && !x.is(Op::subwf) && !x.is(Op::addwf)) {
+            if (x.rk == Reg::stackptr && !x.is(Op::subwf) && !x.is(Op::addwf)) {
                 clean = false;
                 break;
             }
@@ -1339,7 +1325,7 @@ bool literals(Fn& fn) {
             put[++i] = {};
             continue;
         }
-        if ((n.is(Op::addwf) || n.is(Op::subwf)) && eq(n.dest(), "F") && !(after & (rW | rC))) {
+        if ((n.is(Op::addwf) || n.is(Op::subwf)) && n.dk == Dest::f && !(after & (rW | rC))) {
             int v = n.is(Op::addwf) ? l.n : (0x100 - l.n) & 0xFF;
             if (v == 1 || v == 0xFF) {
                 put[i] = {mkins(v == 1 ? Op::incf : Op::decf, f + ",F", c[i].src)};
@@ -1393,7 +1379,7 @@ bool peep(Fn& fn) {
             changed = true;
         };
         if (run(i, 4) && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) && isscratch(c[i + 1].args) &&
-            c[i + 2].is(Op::movf) && eq(c[i + 2].dest(), "W") && c[i + 2].reg() != c[i + 1].args &&
+            c[i + 2].is(Op::movf) && c[i + 2].dk == Dest::w && c[i + 2].reg() != c[i + 1].args &&
             isop(c[i + 3], {Op::addwf, Op::subwf, Op::andwf, Op::iorwf, Op::xorwf}) &&
             c[i + 3].args == c[i + 1].args + ",F" && !(fn.liveout[i + 3] & rW)) {
             std::string r = c[i + 1].args, k = c[i].args;
@@ -1401,7 +1387,7 @@ bool peep(Fn& fn) {
             put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins(Op::movwf, r, c[i + 3].src)});
             continue;
         }
-        if (run(i, 5) && c[i].is(Op::movf) && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
+        if (run(i, 5) && c[i].is(Op::movf) && c[i].dk == Dest::w && plainbyte(fn, c[i].reg()) &&
             c[i + 1].is(Op::movwf) && isscratch(c[i + 1].args) && isop(c[i + 2], {Op::incf, Op::decf}) &&
             c[i + 2].args == c[i + 1].args + ",F" && c[i + 3].is(Op::movf) &&
             c[i + 3].args == c[i + 1].args + ",W" && c[i + 4].is(Op::movwf) &&
@@ -1411,9 +1397,9 @@ bool peep(Fn& fn) {
                     mkins(Op::movwf, r, c[i + 4].src)});
             continue;
         }
-        if (run(i, 6) && c[i].is(Op::movf) && eq(c[i].dest(), "W") && c[i + 1].is(Op::movwf) &&
+        if (run(i, 6) && c[i].is(Op::movf) && c[i].dk == Dest::w && c[i + 1].is(Op::movwf) &&
             isscratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is(Op::movf) &&
-            eq(c[i + 2].dest(), "W") && plainbyte(fn, c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
+            c[i + 2].dk == Dest::w && plainbyte(fn, c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
             isop(c[i + 3], {Op::addwf, Op::andwf, Op::iorwf, Op::xorwf}) &&
             c[i + 3].args == c[i + 1].args + ",F" && c[i + 4].is(Op::movf) &&
             c[i + 4].args == c[i + 1].args + ",W" && c[i + 5].is(Op::movwf) &&
@@ -1423,7 +1409,7 @@ bool peep(Fn& fn) {
                     mkins(Op::movf, m + ",W", c[i + 4].src), mkins(Op::movwf, r, c[i + 5].src)});
             continue;
         }
-        if (run(i, 3) && c[i].is(Op::movf) && eq(c[i].dest(), "W") && plainbyte(fn, c[i].reg()) &&
+        if (run(i, 3) && c[i].is(Op::movf) && c[i].dk == Dest::w && plainbyte(fn, c[i].reg()) &&
             isop(c[i + 1], {Op::addlw, Op::andlw, Op::iorlw, Op::xorlw}) && c[i + 2].is(Op::movwf) &&
             c[i + 2].args == c[i].reg() && !(fn.liveout[i + 2] & rW)) {
             std::string m = c[i].reg();
@@ -1433,7 +1419,7 @@ bool peep(Fn& fn) {
         }
         if (run(i, 2) && c[i].is(Op::movlw) && literal(c[i].args).k == 'c' &&
             literal(c[i].args).n == 0 && isop(c[i + 1], {Op::xorwf, Op::iorwf}) &&
-            eq(c[i + 1].dest(), "W")) {
+            c[i + 1].dk == Dest::w) {
             put(2, {mkins(Op::movf, c[i + 1].reg() + ",W", c[i + 1].src)});
             continue;
         }
@@ -1584,7 +1570,7 @@ int delta(const Fn& fn, size_t i) {
     const Ins& in = fn.code[i];
     if (in.is(Op::call) && eq(in.args, "_push_")) return 1;
     if (in.is(Op::call) && eq(in.args, "_pop_")) return -1;
-    if (in.reg() != dialect::stackptr || !eq(in.dest(), "F")) return 0;
+    if (in.rk != Reg::stackptr || in.dk != Dest::f) return 0;
     if (in.is(Op::incf)) return -1;
     if (in.is(Op::decf)) return 1;
     int v;
@@ -1636,7 +1622,7 @@ Layout layout(const Fn& fn) {
     for (size_t i = 0; i < n; ++i) {
         const Ins& in = c[i];
         if (!iscode(in) || fn.depth[i] < 0) continue;
-        if (delta(fn, i) != 0 && in.reg() == dialect::stackptr) stackok[i] = true;
+        if (delta(fn, i) != 0 && in.rk == Reg::stackptr) stackok[i] = true;
         if (floorcheck(fn, i)) stackok[i + 1] = true;
         int k;
         if (in.is(Op::ldf) || in.is(Op::stf)) k = std::stoi(in.args);
@@ -1793,7 +1779,7 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePla
         }
         // A stack adjustment goes; the `movlw v` before it stays for what
         // reads W after (dead removes it when nothing does).
-        if (delta(fn, i) != 0 && in.reg() == dialect::stackptr) {
+        if (delta(fn, i) != 0 && in.rk == Reg::stackptr) {
             if (keeprel.count(i)) out.push_back(in);
             else if (floorcheck(fn, i + 1)) i += 4;
             continue;
