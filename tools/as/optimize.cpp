@@ -83,6 +83,20 @@ struct Lit {
     int n = 0;
     std::string g;
 };
+// A byte of a global object as an operand names it, "g_" or "g_+N" (N at
+// most three digits): its name and offset in l, as an address ('a').
+bool globalbyte(const std::string& in, Lit& l) {
+    size_t plus = in.find('+');
+    std::string g = in.substr(0, plus), n = plus == std::string::npos ? "0" : in.substr(plus + 1);
+    if (!isglobal(g) || n.empty() || n.size() >= 4 ||
+        !std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit((unsigned char)c); }))
+        return false;
+    l.g = g;
+    l.n = std::stoi(n);
+    l.k = 'a';
+    return true;
+}
+
 Lit literal(const std::string& s) {
     Lit l;
     auto hexbyte = [](const std::string& t, int& v) {
@@ -98,16 +112,7 @@ Lit literal(const std::string& s) {
         l.n = (0x100 - l.n) & 0xFF;
         l.k = 'c';
     } else if (s.size() > 5 && s.compare(0, 4, "LOW(") == 0 && s.back() == ')') {
-        // LOW(name) or LOW(name+N)
-        std::string in = s.substr(4, s.size() - 5);
-        size_t plus = in.find('+');
-        std::string g = in.substr(0, plus), n = plus == std::string::npos ? "0" : in.substr(plus + 1);
-        if (isglobal(g) && !n.empty() && n.size() < 4 &&
-            std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit((unsigned char)c); })) {
-            l.g = g;
-            l.n = std::stoi(n);
-            l.k = 'a';
-        }
+        globalbyte(s.substr(4, s.size() - 5), l);   // LOW(name) or LOW(name+N)
     }
     return l;
 }
@@ -474,14 +479,9 @@ struct Val {
 
 // "g_+N", a byte of a global object written by the passes.
 Val globalcell(const std::string& f) {
-    size_t plus = f.find('+');
-    if (plus == std::string::npos) return Val{};
-    std::string g = f.substr(0, plus);
-    std::string_view n = std::string_view(f).substr(plus + 1);
-    if (!isglobal(g) || n.empty() || n.size() >= 4 ||
-        !std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit((unsigned char)c); }))
-        return Val{};
-    return Val{'a', std::stoi(std::string(n)), g};
+    Lit l;
+    if (f.find('+') == std::string::npos || !globalbyte(f, l)) return Val{};
+    return Val{'a', l.n, l.g};
 }
 
 // _primary or _secondary: registers the code only uses for a moment.
@@ -505,13 +505,6 @@ struct Vals {
     int* next;
     const Fn* fn;   // for the names that hold nothing (Fn::isvol)
     Val fresh() { return Val{'v', ++*next, ""}; }
-    Val* reg(const std::string& f) {
-        if (f == dialect::primary) return &p;
-        if (f == dialect::secondary) return &s;
-        if (f == dialect::stackptr) return &sp;
-        if (eq(f, "FSR")) return &fsr;
-        return nullptr;
-    }
     Val load(const Val& a) {
         if (a.k == 'a' && fn->isvol(a.g)) return fresh();
         if (a.k == 'f' && slot.count(a.n)) return slot[a.n];
@@ -555,22 +548,9 @@ struct Vals {
         else if (isglobal(f)) store(Val{'a', 0, f}, v);
         else if (Val a = globalcell(f); a.k) store(a, v);
     }
-    Val get(const std::string& f) {
-        if (Val* r = reg(f)) {
-            if (!r->k) *r = fresh();
-            return *r;
-        }
-        if (eq(f, "INDF")) return load(fsr);
-        if (isglobal(f)) return load(Val{'a', 0, f});
-        if (Val a = globalcell(f); a.k) return load(a);
-        return fresh();
-    }
-    void set(const std::string& f, const Val& v) {
-        if (Val* r = reg(f)) *r = v;
-        else if (eq(f, "INDF")) store(fsr, v);
-        else if (isglobal(f)) store(Val{'a', 0, f}, v);
-        else if (Val a = globalcell(f); a.k) store(a, v);
-    }
+    // The same of a register named in text.
+    Val get(const std::string& f) { return get(f, regof(f)); }
+    void set(const std::string& f, const Val& v) { set(f, regof(f), v); }
     void forget() {
         w = p = s = sp = fsr = z = Val{};
         c = -1;
@@ -921,7 +901,7 @@ bool values(Fn& fn) {
                 }
             } else if (in.is(Op::frame)) {
                 Val a{'f', std::stoi(in.dest()), ""};
-                Val* r = v.reg(f);
+                Val* r = v.reg(in.rk);
                 // W need not hold the address when nothing reads it; then
                 // the walk keeps what W held before.
                 if (r && *r == a && (v.w == a || !(L & rW)) && !(L & (rZ | rC)))

@@ -26,6 +26,20 @@ enum class Reg : uint8_t { none, primary, secondary, stackptr, fsr, indf, temp, 
 // another bit name.
 enum class Dest : uint8_t { none, w, f, z, c, other };
 
+// The class of a file register named f ("_primary", "INDF", "g_+2", ...).
+inline Reg regof(std::string_view f) {
+    if (f == dialect::primary) return Reg::primary;
+    if (f == dialect::secondary) return Reg::secondary;
+    if (f == dialect::stackptr) return Reg::stackptr;
+    if (f == "FSR") return Reg::fsr;
+    if (f == "INDF") return Reg::indf;
+    if (f == "__rt_t0" || f == "__rt_t1" || f == "__rt_t2") return Reg::temp;
+    if (f == "__rt_depth") return Reg::depth;
+    if (isglobal(std::string(f.substr(0, f.find('+'))))) return Reg::global;
+    if (f == "STATUS") return Reg::status;
+    return Reg::other;
+}
+
 struct Ins {
     enum class Kind { ins, label, text };
     Kind kind = Kind::text;
@@ -45,18 +59,10 @@ struct Ins {
         rk = Reg::none;
         dk = Dest::none;
         if (code == Op::none) return;
-        std::string_view a = args, f = a.substr(0, a.find(','));
-        std::string_view d = a.find(',') == std::string_view::npos ? "" : a.substr(a.find(',') + 1);
-        if (f == dialect::primary) rk = Reg::primary;
-        else if (f == dialect::secondary) rk = Reg::secondary;
-        else if (f == dialect::stackptr) rk = Reg::stackptr;
-        else if (f == "FSR") rk = Reg::fsr;
-        else if (f == "INDF") rk = Reg::indf;
-        else if (f == "__rt_t0" || f == "__rt_t1" || f == "__rt_t2") rk = Reg::temp;
-        else if (f == "__rt_depth") rk = Reg::depth;
-        else if (isglobal(std::string(f.substr(0, f.find('+'))))) rk = Reg::global;
-        else if (f == "STATUS") rk = Reg::status;
-        else rk = Reg::other;
+        std::string_view a = args;
+        size_t comma = a.find(',');
+        std::string_view d = comma == std::string_view::npos ? "" : a.substr(comma + 1);
+        rk = regof(a.substr(0, comma));
         if (d.empty()) dk = Dest::none;
         else if (d == "W") dk = Dest::w;
         else if (d == "F") dk = Dest::f;

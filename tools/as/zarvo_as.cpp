@@ -134,6 +134,8 @@ int run(int argc, char** argv) {
     }
     std::string base = stem(file);
     const char* const outexts[] = {".lst", ".cod", ".hex"};  // .hex last: it marks a good build
+    std::vector<std::string> outputs;
+    for (const char* e : outexts) outputs.push_back(base + e);
     if (!translateonly) {
         for (const char* e : outexts)
             if (base + e == file || samefile(base + e, file)) {
@@ -143,9 +145,7 @@ int run(int argc, char** argv) {
             }
         // An older build of this name must not look like the result of this
         // one; one that cannot be removed would.
-        std::vector<std::string> old;
-        for (const char* e : outexts) old.push_back(base + e);
-        if (!install({}, "zarvo-as", file, old)) return exit_failed;
+        if (!install({}, "zarvo-as", file, outputs)) return exit_failed;
     }
     std::string text;
     if (!readfile(file, text)) {
@@ -172,8 +172,6 @@ int run(int argc, char** argv) {
                 {asmcopy, keptname(base + ".asm", file, ".asm", "zarvo-as")}};
     }
     if (translateonly) return install(kept, "zarvo-as", file) ? exit_ok : exit_failed;
-    std::vector<std::string> outputs;
-    for (const char* e : outexts) outputs.push_back(base + e);
     if (!assemble(file, tr, opt, opt.rtdir, work, name, gpasm_timeout_ms)) {
         // The kept files of a failed build must not sit beside the image of
         // another run's build.

@@ -41,8 +41,8 @@ inline bool isfunction(const std::string& s) {
 }
 
 // The runs of name characters in `s`, in order (numbers such as "0x01"
-// among them; callers keep what they look for).
-// The same runs, each handed to f as a view into s.
+// among them; callers keep what they look for), each handed to f as a
+// view into s.
 template <class F>
 void eachname(std::string_view s, F f) {
     for (size_t i = 0; i < s.size();) {
@@ -57,18 +57,10 @@ void eachname(std::string_view s, F f) {
     }
 }
 
+// The same runs as strings.
 inline std::vector<std::string> nametokens(const std::string& s) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        if (!isnamech(s[i])) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j < s.size() && isnamech(s[j])) ++j;
-        out.push_back(s.substr(i, j - i));
-        i = j;
-    }
+    eachname(s, [&](std::string_view w) { out.emplace_back(w); });
     return out;
 }
 
