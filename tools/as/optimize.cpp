@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "dialect.h"
@@ -32,13 +34,6 @@
 namespace zarvo::tools {
 
 namespace {
-
-// A string against a literal, its length first (the passes ask this of
-// every record many times).
-template <size_t N>
-bool eq(const std::string& s, const char (&lit)[N]) {
-    return s.size() == N - 1 && std::char_traits<char>::compare(s.data(), lit, N - 1) == 0;
-}
 
 // The resource of a classified file register; false for one the passes
 // leave alone.
@@ -55,104 +50,59 @@ bool regclass(Reg k, Set& r) {
     return false;
 }
 
-// What a run-time routine reads and writes, and what a compare says: the
-// one table of the routines (routines.cpp).
-bool iscompare(const std::string& name) {
-    const Routine* r = routine(name);
-    return r && r->rel != Rel::none;
-}
+// A call of a compare routine or of the truth value.
+bool iscompare(const Ins& i) { return i.is(Op::call) && i.rt && i.rt->rel != Rel::none; }
+// A call of the routine named s.
+bool iscall(const Ins& i, Sym s) { return i.is(Op::call) && i.sym == s; }
 
 bool isskip(const Ins& i) { return has(i.code, skips); }
+// Whether x's operands are exactly the register of class r (a run-time
+// register, one byte) and the destination d: "_primary,W".
+bool names(const Ins& x, Reg r, Dest d) { return x.rk == r && x.dk == d && x.off == 0 && !x.morenames; }
 // An instruction or pseudo-instruction (not a label, comment or directive).
 bool iscode(const Ins& i) {
     return i.kind == Ins::Kind::ins && (i.code != Op::none || !isdirective(i));
 }
 
-// Targets outside the function that a jump may leave for: the traps and
-// the counted return.
-enum class Exit { none, ret, trap };
-Exit jumpexit(const std::string& l) {
-    if (eq(l, "__rt_leave")) return Exit::ret;
-    if (eq(l, "__rt_fault") || l.compare(0, 6, "__t_cf") == 0) return Exit::trap;
-    return Exit::none;
-}
-
-// One literal operand: 0xNN, (0x100-0xNN)&0xFF, LOW(name), or something else.
-struct Lit {
-    char k = 0;   // 'c' constant, 'a' address of g, 0 unknown
-    int n = 0;
-    std::string g;
-};
-// A byte of a global object as an operand names it, "g_" or "g_+N" (N at
-// most three digits): its name and offset in l, as an address ('a').
-bool globalbyte(const std::string& in, Lit& l) {
-    size_t plus = in.find('+');
-    std::string g = in.substr(0, plus), n = plus == std::string::npos ? "0" : in.substr(plus + 1);
-    if (!isglobal(g) || n.empty() || n.size() >= 4 ||
-        !std::all_of(n.begin(), n.end(), [](char c) { return std::isdigit((unsigned char)c); }))
-        return false;
-    l.g = g;
-    l.n = std::stoi(n);
-    l.k = 'a';
-    return true;
-}
-
-Lit literal(const std::string& s) {
-    Lit l;
-    auto hexbyte = [](const std::string& t, int& v) {
-        if (t.size() != 4 || t[0] != '0' || t[1] != 'x' || !std::isxdigit((unsigned char)t[2]) ||
-            !std::isxdigit((unsigned char)t[3]))
-            return false;
-        v = std::stoi(t.substr(2), nullptr, 16);
-        return true;
-    };
-    if (hexbyte(s, l.n)) l.k = 'c';
-    else if (s.size() == 17 && s.compare(0, 7, "(0x100-") == 0 && s.compare(11, 6, ")&0xFF") == 0 &&
-             hexbyte(s.substr(7, 4), l.n)) {
-        l.n = (0x100 - l.n) & 0xFF;
-        l.k = 'c';
-    } else if (s.size() > 5 && s.compare(0, 4, "LOW(") == 0 && s.back() == ')') {
-        globalbyte(s.substr(4, s.size() - 5), l);   // LOW(name) or LOW(name+N)
-    }
-    return l;
-}
 std::string hexlit(int v) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "0x%02X", v & 0xFF);
     return buf;
 }
 
-// The name an instruction's first operand is about: "g_" of "g_,W",
-// "g_+2" or "LOW(g_)".
-std::string operandname(const Ins& x) {
-    std::string a = x.args;
-    if (a.rfind("LOW(", 0) == 0) a = a.substr(4, a.find(')') - 4);
-    return a.substr(0, a.find_first_of(",+"));
+// A set of names, and what is known of each name of a set.
+using Names = std::unordered_set<Sym>;
+template <class T>
+using ByName = std::unordered_map<Sym, T>;
+
+Names symsof(const std::set<std::string>& names) {
+    Names out;
+    for (const auto& n : names) out.insert(intern(n));
+    return out;
 }
 
 // A function's records with the facts the passes share.
 struct Fn {
     std::vector<Ins> code;
-    const std::set<std::string>* funcs;   // the C functions of the program
+    const Names* funcs = nullptr;   // the C functions of the program
     // Names whose value may change on its own (processor registers named
     // from C, globals the interrupt handler shares): every access is kept
     // and none is remembered. allvol: every global is such a name.
-    const std::set<std::string>* vol = nullptr;
+    const Names* vol = nullptr;
     bool allvol = false;
-    bool isvol(const std::string& g) const {
-        return (vol && vol->count(g)) || (allvol && isglobal(g));
-    }
+    bool isvol(Sym g) const { return (vol && vol->count(g)) || (allvol && syminfo(g).global); }
+    bool isfunc(Sym g) const { return funcs->count(g) != 0; }
     // What a C function reads of _primary and _secondary as it starts
     // (both, for one not in the map), and what a return of this one reads:
     // _primary only when some caller uses the result.
-    const std::map<std::string, Set>* entry = nullptr;
+    const ByName<Set>* entry = nullptr;
     Set result = rP;
     // C functions that return with W equal to _primary (callers need not
     // load the result again); retw: this one does, so a return reads W.
-    const std::set<std::string>* wret = nullptr;
+    const Names* wret = nullptr;
     bool retw = false;
     bool allret = true;   // values: W equalled _primary at every return it saw
-    Set reads(const std::string& callee) const {
+    Set reads(Sym callee) const {
         if (entry)
             if (auto it = entry->find(callee); it != entry->end()) return it->second;
         return rP | rS;
@@ -161,7 +111,12 @@ struct Fn {
     std::vector<Set> liveout;
     bool liveok = false;                  // liveout and livein hold for the records as they are
     Set livein = 0;                       // what is read before it is written, from the entry
-    std::map<std::string, size_t, std::less<>> labels;
+    ByName<size_t> labels;
+    // The record a goto names, or code.size() for none in the function.
+    size_t target(const Ins& jump) const {
+        auto it = labels.find(jump.sym);
+        return it == labels.end() ? code.size() : it->second;
+    }
 };
 
 struct Eff {
@@ -203,10 +158,9 @@ Eff effect(const Fn& fn, const Ins& i) {
     }
     if (op == Op::goto_) {
         e.side = true;
-        Exit x = jumpexit(i.args);
-        if (x == Exit::ret) e.use = fn.result | rSP | (fn.retw ? rW : 0);
-        else if (x == Exit::trap) e.use = rALL;
-        else if (!fn.labels.count(i.args)) e.ok = false;
+        if (i.jx == Exit::ret) e.use = fn.result | rSP | (fn.retw ? rW : 0);
+        else if (i.jx == Exit::trap) e.use = rALL;
+        else if (!fn.labels.count(i.sym)) e.ok = false;
         return e;
     }
     if (op == Op::return_) {
@@ -216,7 +170,7 @@ Eff effect(const Fn& fn, const Ins& i) {
     }
     if (op == Op::call) {
         e.side = true;
-        if (const Routine* r = routine(i.args)) {
+        if (const Routine* r = i.rt) {
             e.use = r->use;
             e.kill = r->kill;
             e.clob = r->clob;
@@ -225,8 +179,8 @@ Eff effect(const Fn& fn, const Ins& i) {
         }
         // A C function reads its arguments on the stack or in its frame,
         // never W or the flags.
-        if (!fn.funcs->count(i.args)) e.ok = false;
-        e.use = fn.reads(i.args) | rSP | rMEM;
+        if (!fn.isfunc(i.sym)) e.ok = false;
+        e.use = fn.reads(i.sym) | rSP | rMEM;
         e.clob = rALL;
         // A function that does not read _primary as it starts leaves its
         // own result there, whatever _primary held before.
@@ -249,7 +203,8 @@ Eff effect(const Fn& fn, const Ins& i) {
         else e.ok = false;
         return e;
     }
-    if ((op == Op::bsf || op == Op::bcf) && (eq(i.args, "STATUS,RP0") || eq(i.args, "STATUS,RP1"))) {
+    if ((op == Op::bsf || op == Op::bcf) && i.rk == Reg::status &&
+        (i.dk == Dest::rp0 || i.dk == Dest::rp1)) {
         e.side = true;   // the bank of the register access that follows
         return e;
     }
@@ -269,7 +224,7 @@ Eff effect(const Fn& fn, const Ins& i) {
     // port's change latch): such a read is never dropped. Only globals'
     // names (NAME_) can be such registers or shared with the handler.
     bool mem = dst == rMEM || (r == rSP && dst == rSP) ||
-               (i.rk == Reg::global && fn.isvol(operandname(i)));
+               (i.rk == Reg::global && fn.isvol(i.sym));
     if (op == Op::movwf) {
         e.use = rW | at;
         def(r);
@@ -311,7 +266,7 @@ Eff effect(const Fn& fn, const Ins& i) {
 void indexlabels(Fn& fn) {
     fn.labels.clear();
     for (size_t i = 0; i < fn.code.size(); ++i)
-        if (fn.code[i].kind == Ins::Kind::label) fn.labels[fn.code[i].op] = i;
+        if (fn.code[i].kind == Ins::Kind::label) fn.labels[fn.code[i].sym] = i;
 }
 
 // Successors of record i inside the function (an exit has none).
@@ -331,8 +286,7 @@ Succs succs(const Fn& fn, size_t i) {
         if (k < n) s.v[s.n++] = k;
     };
     if (in.is(Op::goto_)) {
-        auto it = fn.labels.find(in.args);
-        if (it != fn.labels.end()) add(it->second);
+        add(fn.target(in));
         return s;
     }
     if (in.is(Op::return_)) return s;
@@ -356,7 +310,7 @@ bool skipped(const Fn& fn, size_t i) {
 // The constant in W before record i when the record before is movlw 0xNN.
 bool wconst(const Fn& fn, size_t i, int& v) {
     if (i == 0 || !fn.code[i - 1].is(Op::movlw)) return false;
-    Lit l = literal(fn.code[i - 1].args);
+    const Lit& l = fn.code[i - 1].lit;
     v = l.n;
     return l.k == 'c';
 }
@@ -378,8 +332,8 @@ bool depths(Fn& fn) {
         int d = fn.depth[i];
         Eff e = effect(fn, in);
         if (!e.ok) return false;
-        if (in.is(Op::call) && eq(in.args, "_push_")) ++d;
-        else if (in.is(Op::call) && eq(in.args, "_pop_")) --d;
+        if (iscall(in, sym::push)) ++d;
+        else if (iscall(in, sym::pop)) --d;
         else if ((in.is(Op::subwf) || in.is(Op::addwf)) && in.rk == Reg::stackptr &&
                  in.dk == Dest::f) {
             int v;
@@ -388,10 +342,10 @@ bool depths(Fn& fn) {
         } else if ((in.is(Op::incf) || in.is(Op::decf)) && in.rk == Reg::stackptr &&
                    in.dk == Dest::f)
             d += in.is(Op::decf) ? 1 : -1;
-        else if (e.kill & rSP || (e.clob & rSP && !(in.is(Op::call) && fn.funcs->count(in.args))))
+        else if (e.kill & rSP || (e.clob & rSP && !(in.is(Op::call) && fn.isfunc(in.sym))))
             return false;
         if (d < 0) return false;
-        bool leaves = in.is(Op::return_) || (in.is(Op::goto_) && jumpexit(in.args) == Exit::ret);
+        bool leaves = in.is(Op::return_) || (in.is(Op::goto_) && in.jx == Exit::ret);
         if (leaves && d != 0) return false;
         for (size_t s : succs(fn, i)) {
             if (fn.depth[s] == -1) {
@@ -448,13 +402,12 @@ bool frames(Fn& fn) {
     auto& c = fn.code;
     for (size_t i = 0; i < c.size(); ++i) {
         if (i + 3 < c.size() && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) &&
-            c[i + 1].args == dialect::primary && c[i + 2].is(Op::movf) &&
-            c[i + 2].args == std::string(dialect::stackptr) + ",W" && c[i + 3].is(Op::addwf) &&
-            c[i + 3].args == std::string(dialect::primary) + ",F" && fn.depth[i] >= 0 &&
-            literal(c[i].args).k == 'c' && !skipped(fn, i) &&
-            (!(fn.liveout[i + 3] & rW) || literal(c[i].args).n == 0)) {
+            names(c[i + 1], Reg::primary, Dest::none) && c[i + 2].is(Op::movf) &&
+            names(c[i + 2], Reg::stackptr, Dest::w) && c[i + 3].is(Op::addwf) &&
+            names(c[i + 3], Reg::primary, Dest::f) && fn.depth[i] >= 0 && c[i].lit.k == 'c' &&
+            !skipped(fn, i) && (!(fn.liveout[i + 3] & rW) || c[i].lit.n == 0)) {
             // W ends as _stackptr: the address itself when k is 0.
-            int off = literal(c[i].args).n - fn.depth[i];
+            int off = c[i].lit.n - fn.depth[i];
             out.push_back(mkins(Op::frame, std::string(dialect::primary) + "," + std::to_string(off),
                                 c[i].src));
             i += 3;
@@ -473,51 +426,89 @@ bool frames(Fn& fn) {
 struct Val {
     char k = 0;   // 'c', 'f', 'a', 'v'; 0 nothing known
     int n = 0;
-    std::string g;
+    Sym g = sym::none;
     bool operator==(const Val& o) const { return k && k == o.k && n == o.n && g == o.g; }
 };
 
-// "g_+N", a byte of a global object written by the passes.
-Val globalcell(const std::string& f) {
-    Lit l;
-    if (f.find('+') == std::string::npos || !globalbyte(f, l)) return Val{};
-    return Val{'a', l.n, l.g};
+// _primary or _secondary: registers the code only uses for a moment.
+bool isscratch(const Ins& x) {
+    return (x.rk == Reg::primary || x.rk == Reg::secondary) && x.off == 0 && !x.morenames;
 }
 
-// _primary or _secondary: registers the code only uses for a moment.
-bool isscratch(const std::string& r) { return r == dialect::primary || r == dialect::secondary; }
+// Whether x names the same file register as r, with the destination d.
+bool same(const Ins& x, const Ins& r, Dest d) {
+    return x.sym != sym::none && x.sym == r.sym && x.off == r.off && x.dk == d && !x.morenames;
+}
 
 // A byte of a global or a compiled frame, written "g_" or "g_+N", whose
 // value only the code changes (not a register, not shared with the handler).
-bool plainbyte(const Fn& fn, const std::string& m) {
-    return (isglobal(m) || globalcell(m).k) && !fn.isvol(m.substr(0, m.find('+')));
+bool plainbyte(const Fn& fn, const Ins& x) {
+    return x.rk == Reg::global && x.off >= 0 && !fn.isvol(x.sym);
 }
 
 // The operand text of a byte in a global object: "g_" or "g_+3".
-std::string cell(const Val& a) { return a.n ? a.g + "+" + std::to_string(a.n) : a.g; }
+std::string cell(const Val& a) {
+    return a.n ? symtext(a.g) + "+" + std::to_string(a.n) : symtext(a.g);
+}
+
+// What the known locations hold, by key in order: a small sorted list
+// (a function knows a few dozen at most, and the walk copies it at every
+// jump).
+template <class K>
+struct Cells {
+    std::vector<std::pair<K, Val>> v;
+    auto at(K k) const {
+        return std::lower_bound(v.begin(), v.end(), k,
+                                [](const std::pair<K, Val>& e, K x) { return e.first < x; });
+    }
+    const Val* find(K k) const {
+        auto it = at(k);
+        return it != v.end() && it->first == k ? &it->second : nullptr;
+    }
+    void put(K k, const Val& x) {
+        auto it = at(k);
+        if (it != v.end() && it->first == k) v[static_cast<size_t>(it - v.begin())].second = x;
+        else v.insert(v.begin() + (it - v.begin()), {k, x});
+    }
+    void clear() { v.clear(); }
+    // Forgets the keys below k.
+    void dropbelow(K k) { v.erase(v.begin(), v.begin() + (at(k) - v.begin())); }
+    // Keeps what o holds the same.
+    void meet(const Cells& o) {
+        std::erase_if(v, [&](const std::pair<K, Val>& e) {
+            const Val* y = o.find(e.first);
+            return !y || !(*y == e.second);
+        });
+    }
+};
+
+// The key of a byte of a global object: its name and offset.
+uint64_t cellkey(const Val& a) { return (uint64_t{a.g} << 16) | static_cast<uint16_t>(a.n); }
 
 struct Vals {
     Val w, p, s, sp, fsr;
     Val z;        // the value whose test for zero the Z flag holds
     int c = -1;   // the carry when known (0 or 1), else -1
-    std::map<std::string, Val> glob;
-    std::map<int, Val> slot;
+    Cells<uint64_t> glob;   // bytes of globals (cellkey)
+    Cells<int> slot;        // frame slots by offset
     int* next;
     const Fn* fn;   // for the names that hold nothing (Fn::isvol)
-    Val fresh() { return Val{'v', ++*next, ""}; }
+    Val fresh() { return Val{'v', ++*next, sym::none}; }
     Val load(const Val& a) {
         if (a.k == 'a' && fn->isvol(a.g)) return fresh();
-        if (a.k == 'f' && slot.count(a.n)) return slot[a.n];
-        if (a.k == 'a' && glob.count(cell(a))) return glob[cell(a)];
+        if (a.k == 'f')
+            if (const Val* x = slot.find(a.n)) return *x;
+        if (a.k == 'a')
+            if (const Val* x = glob.find(cellkey(a))) return *x;
         Val v = fresh();
-        if (a.k == 'f') slot[a.n] = v;
-        if (a.k == 'a') glob[cell(a)] = v;
+        if (a.k == 'f') slot.put(a.n, v);
+        if (a.k == 'a') glob.put(cellkey(a), v);
         return v;
     }
     void store(const Val& a, const Val& v) {
         if (a.k == 'a' && fn->isvol(a.g)) return;
-        if (a.k == 'f') slot[a.n] = v;
-        else if (a.k == 'a') glob[cell(a)] = v;
+        if (a.k == 'f') slot.put(a.n, v);
+        else if (a.k == 'a') glob.put(cellkey(a), v);
         else glob.clear(), slot.clear();
     }
     Val* reg(Reg k) {
@@ -529,28 +520,21 @@ struct Vals {
         default: return nullptr;
         }
     }
-    // get and set of the register f of a record, by its class.
-    Val get(const std::string& f, Reg k) {
-        if (Val* r = reg(k)) {
+    // get and set of the file register of a record, by its class.
+    Val get(const Ins& x) {
+        if (Val* r = reg(x.rk)) {
             if (!r->k) *r = fresh();
             return *r;
         }
-        if (k == Reg::indf) return load(fsr);
-        if (k != Reg::global) return fresh();
-        if (isglobal(f)) return load(Val{'a', 0, f});
-        if (Val a = globalcell(f); a.k) return load(a);
-        return fresh();
+        if (x.rk == Reg::indf) return load(fsr);
+        if (x.rk != Reg::global || x.off < 0) return fresh();
+        return load(Val{'a', x.off, x.sym});
     }
-    void set(const std::string& f, Reg k, const Val& v) {
-        if (Val* r = reg(k)) *r = v;
-        else if (k == Reg::indf) store(fsr, v);
-        else if (k != Reg::global) return;
-        else if (isglobal(f)) store(Val{'a', 0, f}, v);
-        else if (Val a = globalcell(f); a.k) store(a, v);
+    void set(const Ins& x, const Val& v) {
+        if (Val* r = reg(x.rk)) *r = v;
+        else if (x.rk == Reg::indf) store(fsr, v);
+        else if (x.rk == Reg::global && x.off >= 0) store(Val{'a', x.off, x.sym}, v);
     }
-    // The same of a register named in text.
-    Val get(const std::string& f) { return get(f, regof(f)); }
-    void set(const std::string& f, const Val& v) { set(f, regof(f), v); }
     void forget() {
         w = p = s = sp = fsr = z = Val{};
         c = -1;
@@ -564,26 +548,18 @@ struct Vals {
         };
         m(w, o.w), m(p, o.p), m(s, o.s), m(sp, o.sp), m(fsr, o.fsr), m(z, o.z);
         if (c != o.c) c = -1;
-        auto mm = [](auto& a, const auto& b) {
-            for (auto it = a.begin(); it != a.end();) {
-                auto j = b.find(it->first);
-                if (j == b.end() || !(j->second == it->second)) it = a.erase(it);
-                else ++it;
-            }
-        };
-        mm(glob, o.glob), mm(slot, o.slot);
+        glob.meet(o.glob), slot.meet(o.slot);
     }
 };
 
-Val fromlit(Vals& v, const std::string& s) {
-    Lit l = literal(s);
-    if (l.k == 'c') return Val{'c', l.n, ""};
+Val fromlit(Vals& v, const Lit& l) {
+    if (l.k == 'c') return Val{'c', l.n, sym::none};
     if (l.k == 'a') return Val{'a', l.n, l.g};
     return v.fresh();
 }
 
 Val arith(Vals& v, Alu op, const Val& f, const Val& w) {
-    auto k = [](int x) { return Val{'c', x & 0xFF, ""}; };
+    auto k = [](int x) { return Val{'c', x & 0xFF, sym::none}; };
     if (f.k == 'c' && w.k == 'c') {
         if (op == Alu::add) return k(f.n + w.n);
         if (op == Alu::sub) return k(f.n - w.n);
@@ -591,9 +567,9 @@ Val arith(Vals& v, Alu op, const Val& f, const Val& w) {
         if (op == Alu::ior) return k(f.n | w.n);
         if (op == Alu::xor_) return k(f.n ^ w.n);
     }
-    if (op == Alu::add && f.k == 'f' && w.k == 'c') return Val{'f', f.n + w.n, ""};
-    if (op == Alu::add && f.k == 'c' && w.k == 'f') return Val{'f', f.n + w.n, ""};
-    if (op == Alu::sub && f.k == 'f' && w.k == 'c') return Val{'f', f.n - w.n, ""};
+    if (op == Alu::add && f.k == 'f' && w.k == 'c') return Val{'f', f.n + w.n, sym::none};
+    if (op == Alu::add && f.k == 'c' && w.k == 'f') return Val{'f', f.n + w.n, sym::none};
+    if (op == Alu::sub && f.k == 'f' && w.k == 'c') return Val{'f', f.n - w.n, sym::none};
     // An address in a global object, inside the 8 bits it is read with.
     auto addr = [](const Val& a, int n) { return Val{'a', a.n + n, a.g}; };
     if (op == Alu::add && f.k == 'a' && w.k == 'c' && f.n + w.n < 256) return addr(f, w.n);
@@ -613,12 +589,10 @@ void step(Vals& v, const Fn& fn, size_t i) {
     const Alu alu = info(op).alu;
     int d = fn.depth[i];
     // Slots below the stack pointer may change at any time (an interrupt).
-    if (d >= 0) v.slot.erase(v.slot.begin(), v.slot.lower_bound(-d));
-    std::string f = in.reg();
-    const Reg rk = in.rk;
+    if (d >= 0) v.slot.dropbelow(-d);
     auto put = [&](const Val& x) {
         if (in.dk == Dest::w) v.w = x;
-        else v.set(f, rk, x);
+        else v.set(in, x);
     };
     // The flags: what Z tests and the carry, as far as they are known.
     Val z0 = v.z;
@@ -635,87 +609,87 @@ void step(Vals& v, const Fn& fn, size_t i) {
         v.z = z0, v.c = c0;
     if (op == Op::bsf || op == Op::bcf) {
     } else if (op == Op::frame) {
-        Val a{'f', std::stoi(in.dest()), ""};
-        v.set(f, rk, a);
+        Val a{'f', in.off, sym::none};
+        v.set(in, a);
         v.w = a;
     } else if (op == Op::ldf) {
-        Val a{'f', std::stoi(in.args), ""};
+        Val a{'f', in.off, sym::none};
         v.p = v.w = v.load(a);
         v.fsr = a;
     } else if (op == Op::stf) {
-        Val a{'f', std::stoi(in.args), ""};
+        Val a{'f', in.off, sym::none};
         if (!v.p.k) v.p = v.fresh();
         v.store(a, v.p);
         v.w = v.p;
         v.fsr = a;
-    } else if (op == Op::movlw) v.w = fromlit(v, in.args);
-    else if (op == Op::clrw) v.z = v.w = Val{'c', 0, ""};
+    } else if (op == Op::movlw) v.w = fromlit(v, in.lit);
+    else if (op == Op::clrw) v.z = v.w = Val{'c', 0, sym::none};
     else if (op == Op::movf) {
-        Val x = v.get(f, rk);
+        Val x = v.get(in);
         if (in.dk == Dest::w) v.w = x;
         v.z = x;
     } else if (op == Op::movwf) {
         if (!v.w.k) v.w = v.fresh();
-        v.set(f, rk, v.w);
+        v.set(in, v.w);
     } else if (op == Op::clrf) {
-        v.z = Val{'c', 0, ""};
-        v.set(f, rk, v.z);
+        v.z = Val{'c', 0, sym::none};
+        v.set(in, v.z);
     } else if (op == Op::addwf || op == Op::subwf || op == Op::andwf || op == Op::iorwf || op == Op::xorwf) {
-        Val x = v.get(f, rk), w = v.w;
+        Val x = v.get(in), w = v.w;
         Val r = arith(v, alu, x, w);
         if (op == Op::addwf || op == Op::subwf) carry(alu, x, w);
         else v.c = c0;
         put(r);
         v.z = r;
     } else if (op == Op::incf || op == Op::decf) {
-        Val x = v.get(f, rk);
-        Val r = arith(v, op == Op::incf ? Alu::add : Alu::sub, x, Val{'c', 1, ""});
+        Val x = v.get(in);
+        Val r = arith(v, op == Op::incf ? Alu::add : Alu::sub, x, Val{'c', 1, sym::none});
         put(r);
         v.z = r;
         v.c = c0;
     } else if (op == Op::comf) {
-        Val x = v.get(f, rk);
-        Val r = x.k == 'c' ? Val{'c', ~x.n & 0xFF, ""} : v.fresh();
+        Val x = v.get(in);
+        Val r = x.k == 'c' ? Val{'c', ~x.n & 0xFF, sym::none} : v.fresh();
         put(r);
         v.z = r;
         v.c = c0;
     } else if (op == Op::addlw || op == Op::andlw || op == Op::iorlw || op == Op::xorlw) {
-        Val k = fromlit(v, in.args), w = v.w;
+        Val k = fromlit(v, in.lit), w = v.w;
         v.z = v.w = arith(v, alu, w, k);
         if (op == Op::addlw) carry(Alu::add, w, k);
         else v.c = c0;
     } else if (op == Op::sublw) {
-        Val k = fromlit(v, in.args), w = v.w;
+        Val k = fromlit(v, in.lit), w = v.w;
         v.z = v.w = arith(v, Alu::sub, k, w);
         carry(Alu::sub, k, w);
     }
     else if (op == Op::call) {
-        const std::string& r = in.args;
-        if (eq(r, "_push_")) {
-            Val a{'f', -(d + 1), ""};
+        const Sym r = in.sym;
+        if (r == sym::push) {
+            Val a{'f', -(d + 1), sym::none};
             if (!v.p.k) v.p = v.fresh();
-            v.slot[a.n] = v.p;
+            v.slot.put(a.n, v.p);
             v.w = v.p;
             v.fsr = a;
             v.sp = Val{};
-        } else if (eq(r, "_pop_")) {
-            Val a{'f', -d, ""};
+        } else if (r == sym::pop) {
+            Val a{'f', -d, sym::none};
             v.s = v.w = v.load(a);
             v.fsr = a;
             v.sp = Val{};
-        } else if (eq(r, "_indr_")) {
+        } else if (r == sym::indr) {
             Val a = v.p;
             v.p = v.w = v.load(a);
             v.fsr = a;
-        } else if (eq(r, "_putstk_")) {
+        } else if (r == sym::putstk) {
             if (!v.p.k) v.p = v.fresh();
             v.store(v.s, v.p);
             v.w = v.p;
             v.fsr = v.s;
-        } else if (eq(r, "_swap_")) {
+        } else if (r == sym::swap) {
             std::swap(v.p, v.s);
             v.w = v.p;
-        } else if (const Routine* rt = routine(r); rt && !eq(r, "_swaps_")) {
+        } else if (const Routine* rt = in.rt; rt && r != sym::swaps) {
             if (rt->clob & rP) v.p = v.fresh();
             if (rt->clob & rS) v.s = v.fresh();
             v.w = v.fresh();
@@ -736,39 +710,41 @@ bool values(Fn& fn) {
     auto& c = fn.code;
     // Labels reached from below (a loop) or named other than by a goto:
     // nothing is known there.
-    std::set<std::string> blind;
+    Names blind;
     for (size_t j = 0; j < c.size(); ++j) {
         const Ins& x = c[j];
         if (x.kind != Ins::Kind::ins) continue;
         if (x.is(Op::goto_)) {
-            auto it = fn.labels.find(x.args);
-            if (it != fn.labels.end() && it->second <= j) blind.insert(x.args);
-        } else {
-            // Only the names of the function's labels matter here.
-            auto note = [&](std::string_view w) {
-                if (auto it = fn.labels.find(w); it != fn.labels.end()) blind.insert(it->first);
-            };
-            eachname(x.op, note);
-            eachname(x.args, note);
+            if (fn.target(x) <= j) blind.insert(x.sym);
+            continue;
         }
+        // Only the names of the function's labels matter here.
+        auto note = [&](Sym s) {
+            if (fn.labels.count(s)) blind.insert(s);
+        };
+        auto notetext = [&](std::string_view w) { note(findsym(w)); };
+        note(x.sym);
+        if (x.native || x.code == Op::none) eachname(x.op, notetext);
+        if (!x.native && (x.morenames || x.code == Op::none)) eachname(x.args, notetext);
     }
     int next = 0;
     Vals v;
     v.next = &next;
     v.fn = &fn;
-    std::map<std::string, Vals> at;   // what the jumps seen so far bring to a label
+    ByName<Vals> at;                  // what the jumps seen so far bring to a label
     fn.allret = true;
     bool falls = true;                // the record before can run on into this one
     bool changed = false, dropnext = false;
     std::vector<Ins> out;
+    out.reserve(c.size());
     const std::string P = dialect::primary, S = dialect::secondary;
     for (size_t i = 0; i < c.size(); ++i) {
         Ins in = c[i];
         Set L = fn.liveout[i];
         bool cond = skipped(fn, i);
         if (in.kind == Ins::Kind::label) {
-            auto it = at.find(in.op);
-            if (i == 0 || isfunction(in.op) || blind.count(in.op)) v.forget();
+            auto it = at.find(in.sym);
+            if (i == 0 || syminfo(in.sym).function || blind.count(in.sym)) v.forget();
             else if (it != at.end()) {
                 if (falls) v.meet(it->second);
                 else v = it->second;
@@ -789,14 +765,18 @@ bool values(Fn& fn) {
         bool keepw = false;                      // the rewrite leaves W as it was
         bool folds = false;                      // a routine became literals: they tell what it left
         if (!cond && iscode(in) && fn.depth[i] >= 0) {
-            std::string f = in.reg(), d = in.dest();
-            // A byte of memory that holds what the scratch register r holds.
-            auto copyof = [&](const std::string& r) -> std::string {
+            // A byte of memory that holds what the scratch register of r
+            // holds; of several, the first by its text.
+            auto copyof = [&](const Ins& r) -> std::string {
                 Val x = v.get(r);
                 if (x.k != 'v' && x.k != 'a' && x.k != 'f') return "";
-                for (const auto& [g, y] : v.glob)
-                    if (y == x) return g;   // no name that holds nothing is in glob
-                return "";
+                std::string best;
+                for (const auto& [key, y] : v.glob.v) {
+                    if (!(y == x)) continue;   // no name that holds nothing is in glob
+                    std::string t = cell(Val{'a', static_cast<int>(key & 0xFFFF), static_cast<Sym>(key >> 16)});
+                    if (best.empty() || t < best) best = t;
+                }
+                return best;
             };
             // An operation into W of two known constants, whose flags
             // nothing reads: the result as a literal.
@@ -805,10 +785,10 @@ bool values(Fn& fn) {
             Val folded;
             if (o != Alu::none && !(L & (rZ | rC)) && (lit || in.dk == Dest::w) && in.rk != Reg::indf) {
                 if (lit) {
-                    Val k = fromlit(v, in.args);
+                    Val k = fromlit(v, in.lit);
                     folded = o == Alu::sub ? arith(v, o, k, v.w) : arith(v, o, v.w, k);
                 } else
-                    folded = arith(v, o, v.get(f, in.rk), v.w);
+                    folded = arith(v, o, v.get(in), v.w);
             }
             if (folded.k == 'c') {
                 rep.push_back(mkins(Op::movlw, hexlit(folded.n), in.src));
@@ -817,37 +797,37 @@ bool values(Fn& fn) {
                 // The depth pass reads the amount of a stack adjustment here.
                 bool amount = i + 1 < c.size() && (c[i + 1].is(Op::addwf) || c[i + 1].is(Op::subwf)) &&
                               c[i + 1].rk == Reg::stackptr;
-                if (fromlit(v, in.args) == v.w && !amount) rewrite = true;
+                if (fromlit(v, in.lit) == v.w && !amount) rewrite = true;
             } else if (in.is(Op::movf) && in.dk == Dest::w) {
-                Val x = v.get(f, in.rk);
+                Val x = v.get(in);
                 bool zok = !(L & rZ) || v.z == x;   // Z would come out the same
                 if (x == v.w && zok) rewrite = true;
                 else if (x.k == 'c' && zok) {
                     rep.push_back(mkins(Op::movlw, hexlit(x.n), in.src));
                     rewrite = true;
-                } else if (isscratch(f)) {
-                    if (std::string m = copyof(f); !m.empty()) {
+                } else if (isscratch(in)) {
+                    if (std::string m = copyof(in); !m.empty()) {
                         rep.push_back(mkins(Op::movf, m + ",W", in.src));
                         rewrite = true;
                     }
                 }
             } else if (in.is(Op::movwf)) {
-                Val x = in.rk == Reg::indf ? Val{} : v.get(f, in.rk);
+                Val x = in.rk == Reg::indf ? Val{} : v.get(in);
                 if (in.rk != Reg::indf && x == v.w) rewrite = true;
             } else if ((in.is(Op::addwf) || in.is(Op::subwf) || in.is(Op::andwf) || in.is(Op::iorwf) ||
                         in.is(Op::xorwf)) && in.dk == Dest::w && in.rk != Reg::indf) {
-                Val x = v.get(f, in.rk);
+                Val x = v.get(in);
                 if (x.k == 'c') {
                     rep.push_back(mkins(litform(info(in.code).alu), hexlit(x.n), in.src));
                     rewrite = true;
-                } else if (isscratch(f)) {
-                    if (std::string m = copyof(f); !m.empty()) {
+                } else if (isscratch(in)) {
+                    if (std::string m = copyof(in); !m.empty()) {
                         rep.push_back(mkins(in.code, m + ",W", in.src));
                         rewrite = true;
                     }
                 }
-            } else if ((in.is(Op::xorlw) || in.is(Op::iorlw)) && literal(in.args).k == 'c' &&
-                       literal(in.args).n == 0 && (v.z == v.w || !(L & rZ))) {
+            } else if ((in.is(Op::xorlw) || in.is(Op::iorlw)) && in.lit.k == 'c' && in.lit.n == 0 &&
+                       (v.z == v.w || !(L & rZ))) {
                 rewrite = true;   // W stays; Z already tests it, or nothing reads Z
             } else if ((in.is(Op::btfsc) || in.is(Op::btfss)) && in.rk == Reg::status &&
                        ((in.dk == Dest::z && v.z.k == 'c') || (in.dk == Dest::c && v.c >= 0))) {
@@ -857,12 +837,11 @@ bool values(Fn& fn) {
                 bool skips = in.is(Op::btfsc) ? !set : set;
                 if (!skips) rewrite = true;
                 else if (i + 1 < c.size() && iscode(c[i + 1])) rewrite = dropnext = true;
-            } else if (in.is(Op::call) && (eq(in.args, "_mul_") || eq(in.args, "_div_")) &&
-                       v.p.k == 'c' && v.s.k == 'c' && !(L & rT) &&
-                       (eq(in.args, "_div_") || !(L & rS))) {
+            } else if ((iscall(in, sym::mul) || iscall(in, sym::div)) && v.p.k == 'c' &&
+                       v.s.k == 'c' && !(L & rT) && (iscall(in, sym::div) || !(L & rS))) {
                 // Both operands known: the product, or quotient and remainder.
                 int a = v.p.n, b = v.s.n;
-                bool mul = eq(in.args, "_mul_");
+                bool mul = iscall(in, sym::mul);
                 int q = mul ? (a * b) & 0xFF : a ? b / a : 0, r = a ? b % a : b;
                 rep.push_back(mkins(Op::movlw, hexlit(q), in.src));
                 rep.push_back(mkins(Op::movwf, P, in.src));
@@ -872,16 +851,16 @@ bool values(Fn& fn) {
                 }
                 rewrite = true;
                 folds = true;
-            } else if (in.is(Op::call) && iscompare(in.args) && v.p.k == 'c' &&
-                       (eq(in.args, "_bool_") || v.s.k == 'c') && !(L & (rW | rZ | rC | rFSR))) {
+            } else if (iscompare(in) && v.p.k == 'c' && (iscall(in, sym::bool_) || v.s.k == 'c') &&
+                       !(L & (rW | rZ | rC | rFSR))) {
                 // A compare (left operand in _secondary) or a truth value
                 // of known operands: its 0 or 1.
-                int t = holds(routine(in.args)->rel, v.s.n, v.p.n);
+                int t = holds(in.rt->rel, v.s.n, v.p.n);
                 rep.push_back(mkins(Op::movlw, hexlit(t), in.src));
                 rep.push_back(mkins(Op::movwf, P, in.src));
                 rewrite = true;
                 folds = true;
-            } else if (in.is(Op::call) && eq(in.args, "_indr_") && !(L & rFSR)) {
+            } else if (iscall(in, sym::indr) && !(L & rFSR)) {
                 if (v.p.k == 'f') {
                     rep.push_back(mkins(Op::ldf, std::to_string(v.p.n), in.src));
                     rewrite = true;
@@ -890,7 +869,7 @@ bool values(Fn& fn) {
                     rep.push_back(mkins(Op::movwf, dialect::primary, in.src));
                     rewrite = keepfsr = true;
                 }
-            } else if (in.is(Op::call) && eq(in.args, "_putstk_") && !(L & rFSR)) {
+            } else if (iscall(in, sym::putstk) && !(L & rFSR)) {
                 if (v.s.k == 'f') {
                     rep.push_back(mkins(Op::stf, std::to_string(v.s.n), in.src));
                     rewrite = true;
@@ -900,15 +879,15 @@ bool values(Fn& fn) {
                     rewrite = keepfsr = true;
                 }
             } else if (in.is(Op::frame)) {
-                Val a{'f', std::stoi(in.dest()), ""};
+                Val a{'f', in.off, sym::none};
                 Val* r = v.reg(in.rk);
                 // W need not hold the address when nothing reads it; then
                 // the walk keeps what W held before.
                 if (r && *r == a && (v.w == a || !(L & rW)) && !(L & (rZ | rC)))
                     rewrite = keepw = true;
             } else if (in.is(Op::ldf)) {
-                Val a{'f', std::stoi(in.args), ""};
-                if (v.slot.count(a.n) && v.slot[a.n] == v.p && v.w == v.p && !(L & rZ))
+                const Val* x = v.slot.find(in.off);
+                if (x && *x == v.p && v.w == v.p && !(L & rZ))
                     rewrite = keepfsr = true;
             }
         }
@@ -921,7 +900,7 @@ bool values(Fn& fn) {
             for (const Ins& r : rep) out.push_back(r);
         } else out.push_back(in);
         if (!iscode(in)) continue;
-        if ((in.is(Op::return_) || (in.is(Op::goto_) && jumpexit(in.args) == Exit::ret)) &&
+        if ((in.is(Op::return_) || (in.is(Op::goto_) && in.jx == Exit::ret)) &&
             fn.depth[i] >= 0 && !(v.w == v.p))
             fn.allret = false;
         // What held before the record: the flags, and all of it when the
@@ -941,11 +920,11 @@ bool values(Fn& fn) {
         if (keepflags) v.z = z0, v.c = c0;
         if (folds)
             for (const Ins& r : rep) {
-                if (r.is(Op::movlw)) v.w = fromlit(v, r.args);
-                else v.set(r.args, v.w);
+                if (r.is(Op::movlw)) v.w = fromlit(v, r.lit);
+                else v.set(r, v.w);
             }
-        if (in.is(Op::goto_) && fn.labels.count(in.args)) {
-            auto [it, fresh] = at.emplace(in.args, v);
+        if (in.is(Op::goto_) && fn.labels.count(in.sym)) {
+            auto [it, fresh] = at.emplace(in.sym, v);
             if (!fresh) it->second.meet(v);
         }
         if (cond && !in.is(Op::goto_)) v.meet(before);   // either path
@@ -962,17 +941,17 @@ bool deadstore(const Fn& fn, size_t i) {
     const auto& c = fn.code;
     const Ins& x = c[i];
     if (!(x.is(Op::movwf) || x.is(Op::clrf)) || skipped(fn, i)) return false;
-    std::string g = x.args, obj = operandname(x);
-    if (!plainbyte(fn, g)) return false;
+    if (!plainbyte(fn, x)) return false;
     for (size_t j = i + 1; j < c.size(); ++j) {
         const Ins& y = c[j];
         if (y.kind == Ins::Kind::label) return false;
         if (!iscode(y)) continue;
         if (y.native || isskip(y) || y.is(Op::goto_) || y.is(Op::return_) || y.is(Op::call)) return false;
-        if (y.args.find("INDF") != std::string::npos || has(y.code, pseudo)) return false;
-        if ((y.is(Op::movwf) || y.is(Op::clrf)) && y.args == g) return true;
-        for (const auto& w : nametokens(y.args))
-            if (w == obj) return false;
+        if (y.mentions(sym::indf) || has(y.code, pseudo)) return false;
+        if ((y.is(Op::movwf) || y.is(Op::clrf)) && y.sym == x.sym && y.off == x.off &&
+            !y.morenames)
+            return true;
+        if (y.mentions(x.sym)) return false;
     }
     return false;
 }
@@ -1042,7 +1021,7 @@ bool pairs(Fn& fn) {
     std::map<size_t, std::vector<Ins>> put;
     size_t taken = 0;   // records up to here belong to a rewritten pair
     for (size_t i = 0; i < c.size(); ++i) {
-        if (!c[i].is(Op::call) || !eq(c[i].args, "_push_") || fn.depth[i] < 0 || skipped(fn, i))
+        if (!iscall(c[i], sym::push) || fn.depth[i] < 0 || skipped(fn, i))
             continue;
         if (!put.empty() && i <= taken) continue;
         int d = fn.depth[i];
@@ -1059,8 +1038,8 @@ bool pairs(Fn& fn) {
                 clean = false;
                 break;
             }
-            if (x.is(Op::call) && eq(x.args, "_pop_") && fn.depth[j] == d + 1) break;
-            if (x.is(Op::call) && (eq(x.args, "_swaps_"))) {
+            if (iscall(x, sym::pop) && fn.depth[j] == d + 1) break;
+            if (iscall(x, sym::swaps)) {
                 clean = false;
                 break;
             }
@@ -1111,15 +1090,16 @@ bool comparesp(Fn& fn) {
     // no more than they did.
     std::map<size_t, std::vector<Ins>> put;
     for (size_t i = 0; i + 3 < c.size(); ++i) {
-        if (!c[i].is(Op::call) || !iscompare(c[i].args) || skipped(fn, i)) continue;
-        if (!c[i + 1].is(Op::movf) || c[i + 1].args != P + ",W") continue;
-        if (!(c[i + 2].is(Op::btfsc) || c[i + 2].is(Op::btfss)) || !eq(c[i + 2].args, "STATUS,Z"))
+        if (!iscompare(c[i]) || skipped(fn, i)) continue;
+        if (!c[i + 1].is(Op::movf) || !names(c[i + 1], Reg::primary, Dest::w)) continue;
+        if (!(c[i + 2].is(Op::btfsc) || c[i + 2].is(Op::btfss)) ||
+            !names(c[i + 2], Reg::status, Dest::z))
             continue;
         if (!c[i + 3].is(Op::goto_)) continue;
         // Nothing after may read the 0/1 result, W or C; nor Z, unless
         // the new test leaves Z as `movf _primary,W` did (_bool_ and
         // _gne_: Z set exactly when the result is 0).
-        const Routine& r = *routine(c[i].args);
+        const Routine& r = *c[i].rt;
         Set after = fn.liveout[i + 2];
         if (after & (rP | rW | rC)) continue;
         if ((after & rZ) && !r.zresult) continue;
@@ -1176,10 +1156,10 @@ bool jumps(Fn& fn) {
     for (size_t i = 0; i < c.size(); ++i) {
         if (!c[i].is(Op::goto_)) continue;
         for (int hop = 0; hop < 8; ++hop) {
-            auto it = fn.labels.find(c[i].args);
-            if (it == fn.labels.end()) break;
-            size_t t = firstcode(it->second);
-            if (t >= c.size() || !c[t].is(Op::goto_) || c[t].args == c[i].args || t == i ||
+            size_t l = fn.target(c[i]);
+            if (l >= c.size()) break;
+            size_t t = firstcode(l);
+            if (t >= c.size() || !c[t].is(Op::goto_) || c[t].sym == c[i].sym || t == i ||
                 skipped(fn, t))
                 break;
             c[i].args = c[t].args;
@@ -1194,7 +1174,7 @@ bool jumps(Fn& fn) {
         // goto to the next record
         bool tonext = false;
         for (size_t k = i + 1; k < c.size() && c[k].kind == Ins::Kind::label; ++k)
-            if (c[k].op == c[i].args) tonext = true;
+            if (c[k].sym == c[i].sym) tonext = true;
         if (tonext) {
             size_t p = i;
             bool sk = skipped(fn, i);
@@ -1213,7 +1193,7 @@ bool jumps(Fn& fn) {
             isskip(c[i - 1]) && !skipped(fn, i - 1)) {
             bool l1next = false;
             for (size_t k = i + 2; k < c.size() && c[k].kind == Ins::Kind::label; ++k)
-                if (c[k].op == c[i].args) l1next = true;
+                if (c[k].sym == c[i].sym) l1next = true;
             if (l1next && (c[i - 1].is(Op::btfsc) || c[i - 1].is(Op::btfss))) {
                 c[i - 1].setop(c[i - 1].is(Op::btfsc) ? Op::btfss : Op::btfsc);
                 c.erase(c.begin() + i);
@@ -1222,12 +1202,13 @@ bool jumps(Fn& fn) {
             }
         }
     }
-    std::set<std::string> named;
+    Names named;
     for (const Ins& x : c)
-        if (x.is(Op::goto_)) named.insert(x.args);
+        if (x.is(Op::goto_)) named.insert(x.sym);
     std::vector<Ins> out;
+    out.reserve(c.size());
     for (const Ins& x : c) {
-        if (x.kind == Ins::Kind::label && isgenlabel(x.op) && !named.count(x.op)) {
+        if (x.kind == Ins::Kind::label && syminfo(x.sym).genlabel && !named.count(x.sym)) {
             changed = true;
             continue;
         }
@@ -1262,17 +1243,17 @@ void lower(Fn& fn) {
             fsr = off;
         };
         if (in.is(Op::frame)) {
-            at(std::stoi(in.dest()), in.reg());
+            at(in.off, in.reg());
             continue;
         }
         if (in.is(Op::ldf)) {
-            setfsr(std::stoi(in.args));
+            setfsr(in.off);
             out.push_back(mkins(Op::movf, "INDF,W", in.src));
             out.push_back(mkins(Op::movwf, dialect::primary, in.src));
             continue;
         }
         if (in.is(Op::stf)) {
-            setfsr(std::stoi(in.args));
+            setfsr(in.off);
             out.push_back(mkins(Op::movf, std::string(dialect::primary) + ",W", in.src));
             out.push_back(mkins(Op::movwf, "INDF", in.src));
             continue;
@@ -1295,7 +1276,7 @@ bool literals(Fn& fn) {
     std::map<size_t, std::vector<Ins>> put;
     for (size_t i = 0; i + 1 < c.size(); ++i) {
         if (!c[i].is(Op::movlw) || skipped(fn, i) || skipped(fn, i + 1)) continue;
-        Lit l = literal(c[i].args);
+        const Lit& l = c[i].lit;
         if (l.k != 'c') continue;
         Set after = fn.liveout[i + 1];
         const Ins& n = c[i + 1];
@@ -1358,60 +1339,61 @@ bool peep(Fn& fn) {
             i += n - 1;
             changed = true;
         };
-        if (run(i, 4) && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) && isscratch(c[i + 1].args) &&
-            c[i + 2].is(Op::movf) && c[i + 2].dk == Dest::w && c[i + 2].reg() != c[i + 1].args &&
+        if (run(i, 4) && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) && isscratch(c[i + 1]) &&
+            c[i + 2].is(Op::movf) && c[i + 2].dk == Dest::w && !same(c[i + 2], c[i + 1], Dest::w) &&
             isop(c[i + 3], {Op::addwf, Op::subwf, Op::andwf, Op::iorwf, Op::xorwf}) &&
-            c[i + 3].args == c[i + 1].args + ",F" && !(fn.liveout[i + 3] & rW)) {
+            same(c[i + 3], c[i + 1], Dest::f) && !(fn.liveout[i + 3] & rW)) {
             std::string r = c[i + 1].args, k = c[i].args;
             Op op = litform(info(c[i + 3].code).alu);
             put(4, {c[i + 2], mkins(op, k, c[i + 3].src), mkins(Op::movwf, r, c[i + 3].src)});
             continue;
         }
-        if (run(i, 5) && c[i].is(Op::movf) && c[i].dk == Dest::w && plainbyte(fn, c[i].reg()) &&
-            c[i + 1].is(Op::movwf) && isscratch(c[i + 1].args) && isop(c[i + 2], {Op::incf, Op::decf}) &&
-            c[i + 2].args == c[i + 1].args + ",F" && c[i + 3].is(Op::movf) &&
-            c[i + 3].args == c[i + 1].args + ",W" && c[i + 4].is(Op::movwf) &&
-            c[i + 4].args == c[i].reg()) {
+        if (run(i, 5) && c[i].is(Op::movf) && c[i].dk == Dest::w && plainbyte(fn, c[i]) &&
+            c[i + 1].is(Op::movwf) && isscratch(c[i + 1]) && isop(c[i + 2], {Op::incf, Op::decf}) &&
+            same(c[i + 2], c[i + 1], Dest::f) && c[i + 3].is(Op::movf) &&
+            same(c[i + 3], c[i + 1], Dest::w) && c[i + 4].is(Op::movwf) &&
+            same(c[i + 4], c[i], Dest::none)) {
             std::string m = c[i].reg(), r = c[i + 1].args;
             put(5, {mkins(c[i + 2].code, m + ",F", c[i + 2].src), mkins(Op::movf, m + ",W", src),
                     mkins(Op::movwf, r, c[i + 4].src)});
             continue;
         }
         if (run(i, 6) && c[i].is(Op::movf) && c[i].dk == Dest::w && c[i + 1].is(Op::movwf) &&
-            isscratch(c[i + 1].args) && c[i].reg() != c[i + 1].args && c[i + 2].is(Op::movf) &&
-            c[i + 2].dk == Dest::w && plainbyte(fn, c[i + 2].reg()) && c[i + 2].reg() != c[i].reg() &&
+            isscratch(c[i + 1]) && !same(c[i], c[i + 1], Dest::w) && c[i + 2].is(Op::movf) &&
+            c[i + 2].dk == Dest::w && plainbyte(fn, c[i + 2]) && !same(c[i + 2], c[i], Dest::w) &&
             isop(c[i + 3], {Op::addwf, Op::andwf, Op::iorwf, Op::xorwf}) &&
-            c[i + 3].args == c[i + 1].args + ",F" && c[i + 4].is(Op::movf) &&
-            c[i + 4].args == c[i + 1].args + ",W" && c[i + 5].is(Op::movwf) &&
-            c[i + 5].args == c[i + 2].reg()) {
+            same(c[i + 3], c[i + 1], Dest::f) && c[i + 4].is(Op::movf) &&
+            same(c[i + 4], c[i + 1], Dest::w) && c[i + 5].is(Op::movwf) &&
+            same(c[i + 5], c[i + 2], Dest::none)) {
             std::string m = c[i + 2].reg(), r = c[i + 1].args;
             put(6, {c[i], mkins(c[i + 3].code, m + ",F", c[i + 3].src),
                     mkins(Op::movf, m + ",W", c[i + 4].src), mkins(Op::movwf, r, c[i + 5].src)});
             continue;
         }
-        if (run(i, 3) && c[i].is(Op::movf) && c[i].dk == Dest::w && plainbyte(fn, c[i].reg()) &&
+        if (run(i, 3) && c[i].is(Op::movf) && c[i].dk == Dest::w && plainbyte(fn, c[i]) &&
             isop(c[i + 1], {Op::addlw, Op::andlw, Op::iorlw, Op::xorlw}) && c[i + 2].is(Op::movwf) &&
-            c[i + 2].args == c[i].reg() && !(fn.liveout[i + 2] & rW)) {
+            same(c[i + 2], c[i], Dest::none) && !(fn.liveout[i + 2] & rW)) {
             std::string m = c[i].reg();
             put(3, {mkins(Op::movlw, c[i + 1].args, c[i + 1].src),
                     mkins(fdform(info(c[i + 1].code).alu), m + ",F", c[i + 2].src)});
             continue;
         }
-        if (run(i, 2) && c[i].is(Op::movlw) && literal(c[i].args).k == 'c' &&
-            literal(c[i].args).n == 0 && isop(c[i + 1], {Op::xorwf, Op::iorwf}) &&
+        if (run(i, 2) && c[i].is(Op::movlw) && c[i].lit.k == 'c' && c[i].lit.n == 0 &&
+            isop(c[i + 1], {Op::xorwf, Op::iorwf}) &&
             c[i + 1].dk == Dest::w) {
             put(2, {mkins(Op::movf, c[i + 1].reg() + ",W", c[i + 1].src)});
             continue;
         }
-        if (run(i, 4) && c[i].is(Op::movlw) && literal(c[i].args).k == 'c' &&
-            literal(c[i].args).n == 0 && c[i + 1].is(Op::bsf) && eq(c[i + 1].args, "STATUS,RP0") &&
-            c[i + 2].is(Op::movwf) && c[i + 3].is(Op::bcf) && eq(c[i + 3].args, "STATUS,RP0") &&
+        if (run(i, 4) && c[i].is(Op::movlw) && c[i].lit.k == 'c' && c[i].lit.n == 0 &&
+            c[i + 1].is(Op::bsf) && names(c[i + 1], Reg::status, Dest::rp0) && c[i + 2].is(Op::movwf) &&
+            c[i + 3].is(Op::bcf) && names(c[i + 3], Reg::status, Dest::rp0) &&
             !(fn.liveout[i + 3] & (rW | rZ))) {
             put(4, {c[i + 1], mkins(Op::clrf, c[i + 2].args, c[i + 2].src), c[i + 3]});
             continue;
         }
-        if (run(i, 2) && c[i].is(Op::bcf) && c[i + 1].is(Op::bsf) && c[i].args == c[i + 1].args &&
-            (eq(c[i].args, "STATUS,RP0") || eq(c[i].args, "STATUS,RP1"))) {
+        if (run(i, 2) && c[i].is(Op::bcf) && c[i + 1].is(Op::bsf) &&
+            (names(c[i], Reg::status, Dest::rp0) || names(c[i], Reg::status, Dest::rp1)) &&
+            names(c[i + 1], Reg::status, c[i].dk)) {
             put(2, {});
             continue;
         }
@@ -1548,8 +1530,8 @@ bool optimizelast(Fn& fn, const Trace& t) { return rounds(fn, t, lastrounds); }
 // How a record moves _stackptr (its depth after minus before), or 0.
 int delta(const Fn& fn, size_t i) {
     const Ins& in = fn.code[i];
-    if (in.is(Op::call) && eq(in.args, "_push_")) return 1;
-    if (in.is(Op::call) && eq(in.args, "_pop_")) return -1;
+    if (iscall(in, sym::push)) return 1;
+    if (iscall(in, sym::pop)) return -1;
     if (in.rk != Reg::stackptr || in.dk != Dest::f) return 0;
     if (in.is(Op::incf)) return -1;
     if (in.is(Op::decf)) return 1;
@@ -1562,7 +1544,7 @@ int delta(const Fn& fn, size_t i) {
 struct Site {
     size_t call = 0;
     size_t rel = 0;         // the record that releases (0: no arguments)
-    std::string callee;
+    Sym callee = sym::none;
     int dc = 0, n = 0;      // depth at the call, bytes released
     // The records from the first argument push to the release: the own
     // slots they touch are in use while the callee's frame is.
@@ -1576,20 +1558,20 @@ struct Layout {
     int args = 0;             // argument bytes read (offsets >= 0)
     std::vector<Site> sites;
     std::map<size_t, size_t> argpush;   // push record -> its site
-    std::set<std::string> callees;
-    std::map<std::string, std::set<std::string>> pending;   // callee -> called while it waits
-    std::map<std::string, int> passed;  // callee -> most bytes passed
-    std::map<std::string, int> live;    // callee -> own bytes in use at its calls (FrameFn)
+    std::map<Sym, std::set<Sym>> pending;   // callee -> called while it waits
+    std::map<Sym, int> passed;  // callee -> most bytes passed
+    std::map<Sym, int> live;    // callee -> own bytes in use at its calls (FrameFn)
     int peak = 0;                       // the most depth
     std::vector<FrameFn::Call> calls;   // each call, for the comparison with the stack
 };
 
 bool floorcheck(const Fn& fn, size_t i) {
     const auto& c = fn.code;
-    return i + 3 < c.size() && c[i].is(Op::movlw) && eq(c[i].args, "__rt_data_end") &&
-           c[i + 1].is(Op::subwf) && c[i + 1].args == std::string(dialect::stackptr) + ",W" &&
-           c[i + 2].is(Op::btfss) && eq(c[i + 2].args, "STATUS,C") && c[i + 3].is(Op::goto_) &&
-           eq(c[i + 3].args, "__rt_fault");
+    return i + 3 < c.size() && c[i].is(Op::movlw) && c[i].sym == sym::dataend && !c[i].morenames &&
+           c[i + 1].is(Op::subwf) &&
+           names(c[i + 1], Reg::stackptr, Dest::w) && c[i + 2].is(Op::btfss) &&
+           names(c[i + 2], Reg::status, Dest::c) && c[i + 3].is(Op::goto_) &&
+           c[i + 3].sym == sym::fault;
 }
 
 Layout layout(const Fn& fn) {
@@ -1605,9 +1587,8 @@ Layout layout(const Fn& fn) {
         if (delta(fn, i) != 0 && in.rk == Reg::stackptr) stackok[i] = true;
         if (floorcheck(fn, i)) stackok[i + 1] = true;
         int k;
-        if (in.is(Op::ldf) || in.is(Op::stf)) k = std::stoi(in.args);
-        else if (in.is(Op::frame)) k = std::stoi(in.dest());
-        else if (in.is(Op::call) && (eq(in.args, "_pop_") || eq(in.args, "_swaps_"))) k = -fn.depth[i];
+        if (in.is(Op::ldf) || in.is(Op::stf) || in.is(Op::frame)) k = in.off;
+        else if (iscall(in, sym::pop) || iscall(in, sym::swaps)) k = -fn.depth[i];
         else k = 1 << 20;
         if (k < 0) L.own.insert(k);
         else if (k < (1 << 20)) L.args = std::max(L.args, k + 1);
@@ -1615,17 +1596,16 @@ Layout layout(const Fn& fn) {
         L.peak = std::max(L.peak, fn.depth[i] + std::max(dd, 0));
         if (dd > 1 || (dd == 1 && !in.is(Op::call)))   // locals: the whole block is own
             for (int s = 0; s < dd; ++s) L.own.insert(-(fn.depth[i] + s + 1));
-        if (in.is(Op::call) && fn.funcs->count(in.args)) {
+        if (in.is(Op::call) && fn.isfunc(in.sym)) {
             Site s;
             s.call = i;
-            s.callee = in.args;
+            s.callee = in.sym;
             s.dc = fn.depth[i];
-            L.callees.insert(in.args);
             size_t j = i + 1;
-            if (j < n && c[j].is(Op::incf) && c[j].args == std::string(dialect::stackptr) + ",F")
+            if (j < n && c[j].is(Op::incf) && names(c[j], Reg::stackptr, Dest::f))
                 s.rel = j;
             else if (j + 1 < n && c[j].is(Op::movlw) && c[j + 1].is(Op::addwf) &&
-                     c[j + 1].args == std::string(dialect::stackptr) + ",F")
+                     names(c[j + 1], Reg::stackptr, Dest::f))
                 s.rel = j + 1;
             if (s.rel) {
                 s.n = -delta(fn, s.rel);
@@ -1637,8 +1617,7 @@ Layout layout(const Fn& fn) {
     for (size_t i = 0; i < n; ++i) {
         const Ins& in = c[i];
         if (!iscode(in)) continue;
-        if (in.args.find(dialect::stackptr) != std::string::npos && !stackok[i] &&
-            !in.is(Op::frame))
+        if (in.mentions(sym::stackptr) && !stackok[i] && !in.is(Op::frame))
             L.ok = false;   // _stackptr read some other way
         if (fn.depth[i] < 0) continue;
         int dd = delta(fn, i);
@@ -1660,15 +1639,14 @@ Layout layout(const Fn& fn) {
                 continue;
             }
             const Ins& x = c[j];
-            if (((x.is(Op::ldf) || x.is(Op::stf)) && std::stoi(x.args) == off) ||
-                (x.is(Op::frame) && std::stoi(x.dest()) == off) ||
-                (x.is(Op::call) && eq(x.args, "_swaps_") && fn.depth[j] == d + 1))
+            if (((x.is(Op::ldf) || x.is(Op::stf) || x.is(Op::frame)) && x.off == off) ||
+                (iscall(x, sym::swaps) && fn.depth[j] == d + 1))
                 ref = true;
             if (fn.depth[j] + delta(fn, j) <= thr) {
                 ends.insert(j);
                 continue;
             }
-            if (x.is(Op::call) && fn.funcs->count(x.args)) calls.insert(j);
+            if (x.is(Op::call) && fn.isfunc(x.sym)) calls.insert(j);
             for (size_t s : succs(fn, j)) todo.push_back(s);
         }
         bool push = in.is(Op::call);
@@ -1679,7 +1657,7 @@ Layout layout(const Fn& fn) {
             s.window.insert(seen.begin(), seen.end());
             L.argpush[i] = si;
             for (size_t j : calls)
-                if (j != s.call) L.pending[s.callee].insert(c[j].args);
+                if (j != s.call) L.pending[s.callee].insert(c[j].sym);
             continue;
         }
         for (size_t e : ends)
@@ -1709,9 +1687,8 @@ Layout layout(const Fn& fn) {
             const Ins& x = c[j];
             if (!iscode(x) || fn.depth[j] < 0 || L.argpush.count(j)) continue;
             int d = fn.depth[j], dd = delta(fn, j);
-            if (x.is(Op::ldf) || x.is(Op::stf)) lo = std::min(lo, std::stoi(x.args));
-            else if (x.is(Op::frame)) lo = std::min(lo, std::stoi(x.dest()));
-            else if (x.is(Op::call) && (x.args == "_pop_" || x.args == "_swaps_")) lo = std::min(lo, -d);
+            if (x.is(Op::ldf) || x.is(Op::stf) || x.is(Op::frame)) lo = std::min(lo, x.off);
+            else if (iscall(x, sym::pop) || iscall(x, sym::swaps)) lo = std::min(lo, -d);
             else if (dd > 0) lo = std::min(lo, -(d + dd));
         }
         int inuse = 0;
@@ -1719,11 +1696,11 @@ Layout layout(const Fn& fn) {
         int& l = L.live[s.callee];
         l = std::max(l, inuse);
         FrameFn::Call call;
-        call.callee = s.callee;
+        call.callee = symtext(s.callee);
         call.depth = s.dc;
         call.args = s.n;
         for (const Site& t : L.sites)
-            if (&t != &s && t.window.count(s.call)) call.waiting.push_back({t.callee, t.n});
+            if (&t != &s && t.window.count(s.call)) call.waiting.push_back({symtext(t.callee), t.n});
         L.calls.push_back(call);
     }
     return L;
@@ -1747,7 +1724,7 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePla
     auto argat = [&](const std::string& g, int k) { return framecell(g, plan.origin.at(g) + k); };
     std::set<size_t> keeprel;
     for (const Site& s : L.sites)
-        if (s.rel && !plan.compiled(s.callee)) keeprel.insert(s.rel);
+        if (s.rel && !plan.compiled(symtext(s.callee))) keeprel.insert(s.rel);
     const std::string P = dialect::primary, S = dialect::secondary;
     std::vector<Ins> out;
     for (size_t i = 0; i < c.size(); ++i) {
@@ -1764,22 +1741,22 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePla
             else if (floorcheck(fn, i + 1)) i += 4;
             continue;
         }
-        if (in.is(Op::call) && eq(in.args, "_push_")) {
+        if (iscall(in, sym::push)) {
             std::string cell;
             if (auto a = L.argpush.find(i); a != L.argpush.end()) {
                 const Site& s = L.sites[a->second];
-                if (!plan.compiled(s.callee)) {
+                if (!plan.compiled(symtext(s.callee))) {
                     out.push_back(in);
                     continue;
                 }
-                cell = argat(s.callee, s.pushes.at(i));
+                cell = argat(symtext(s.callee), s.pushes.at(i));
             } else cell = at(-(d + 1));
             out.push_back(mkins(Op::movf, P + ",W", src));
             out.push_back(mkins(Op::movwf, cell, src));
-        } else if (in.is(Op::call) && eq(in.args, "_pop_")) {
+        } else if (iscall(in, sym::pop)) {
             out.push_back(mkins(Op::movf, at(-d) + ",W", src));
             out.push_back(mkins(Op::movwf, S, src));
-        } else if (in.is(Op::call) && eq(in.args, "_swaps_")) {
+        } else if (iscall(in, sym::swaps)) {
             std::string cell = at(-d);
             out.push_back(mkins(Op::movf, P + ",W", src));
             out.push_back(mkins(Op::xorwf, cell + ",F", src));
@@ -1787,13 +1764,13 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePla
             out.push_back(mkins(Op::xorwf, cell + ",F", src));
             out.push_back(mkins(Op::movwf, P, src));
         } else if (in.is(Op::ldf)) {
-            out.push_back(mkins(Op::movf, at(std::stoi(in.args)) + ",W", src));
+            out.push_back(mkins(Op::movf, at(in.off) + ",W", src));
             out.push_back(mkins(Op::movwf, P, src));
         } else if (in.is(Op::stf)) {
             out.push_back(mkins(Op::movf, P + ",W", src));
-            out.push_back(mkins(Op::movwf, at(std::stoi(in.args)), src));
+            out.push_back(mkins(Op::movwf, at(in.off), src));
         } else if (in.is(Op::frame)) {
-            out.push_back(mkins(Op::movlw, "LOW(" + at(std::stoi(in.dest())) + ")", src));
+            out.push_back(mkins(Op::movlw, "LOW(" + at(in.off) + ")", src));
             out.push_back(mkins(Op::movwf, in.reg(), src));
         } else out.push_back(in);
     }
@@ -1818,10 +1795,10 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
             names[own[i]].insert("");  // inline assembler: cannot tell, keep literal
             continue;
         }
-        if (x.is(Op::call)) calls[own[i]].insert(x.args);
+        if (x.is(Op::call)) calls[own[i]].insert(symtext(x.sym));
         if (x.is(Op::call) || x.is(Op::goto_)) continue;
-        std::string r = operandname(x);
-        if (isglobal(r) && !labels.count(r)) names[own[i]].insert(r);
+        const std::string& r = symtext(x.sym);
+        if (syminfo(x.sym).global && !labels.count(r)) names[own[i]].insert(r);
     }
     std::set<std::string> reach, shared;
     std::vector<std::string> todo{handler_label};
@@ -1854,6 +1831,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
         if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
     std::set<std::string> vol = opt.volatiles;
     for (const auto& g : sharedglobals(code)) vol.insert(g);
+    const Names funcsyms = symsof(funcs), volsyms = symsof(vol);
     // The functions' records: from the label up to the next function, the
     // string table, or a directive that is not a data line.
     struct Unit {
@@ -1871,7 +1849,8 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
     std::vector<std::string> own = owners(code);
     for (size_t i = 0; i < code.size(); ++i) {
         addressed(code[i], funcs, named);
-        if (code[i].is(Op::call) && funcs.count(code[i].args)) facts[own[i]].callees.insert(code[i].args);
+        if (code[i].is(Op::call) && funcsyms.count(code[i].sym))
+            facts[own[i]].callees.insert(symtext(code[i].sym));
     }
     for (size_t i = 0; i < code.size();) {
         const Ins& in = code[i];
@@ -1880,23 +1859,14 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             continue;
         }
         size_t e = i + 1;
-        while (e < code.size()) {
-            const Ins& x = code[e];
-            if (x.kind == Ins::Kind::label && (isfunction(x.op) || x.op == dialect::string_table))
-                break;
-            if (x.kind == Ins::Kind::text) break;
-            if (x.kind == Ins::Kind::ins && !x.native && !isdirective(x) &&
-                (eq(x.op, "include") || eq(x.op, "end")))
-                break;
-            ++e;
-        }
+        while (e < code.size() && own[e] == own[i]) ++e;
         Unit u;
         u.b = i;
         u.e = e;
         u.name = in.op;
-        u.fn.funcs = &funcs;
+        u.fn.funcs = &funcsyms;
         u.fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
-        u.fn.vol = &vol;
+        u.fn.vol = &volsyms;
         u.fn.allvol = vol.count("") != 0;
         bool literal = std::find(opt.literal.begin(), opt.literal.end(), in.op) != opt.literal.end();
         u.first = !literal && optimizefirst(u.fn, {&opt.dump, u.name, "first"});
@@ -1909,7 +1879,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
     // starts, and whether a caller uses its result, from the callers'
     // liveness: from "everything" down until nothing changes (each step
     // stays on the safe side).
-    std::map<std::string, Set> entry;
+    ByName<Set> entry;
     std::set<std::string> resultused{dialect::entry_label, handler_label};
     resultused.insert(named.begin(), named.end());
     for (const auto& g : facts[""].callees) resultused.insert(g);
@@ -1919,18 +1889,18 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
     std::set<std::string> used;
     for (const auto& f : funcs) used.insert(f);
     for (int round = 0; round < 8; ++round) {
-        std::map<std::string, Set> ne;
+        ByName<Set> ne;
         std::set<std::string> nu = resultused;
         for (Unit& u : units) {
             if (!u.first) continue;
             u.fn.entry = &entry;
             u.fn.result = used.count(u.name) ? rP : 0;
             liveness(u.fn);
-            ne[u.name] = u.fn.livein & (rP | rS);
+            ne[intern(u.name)] = u.fn.livein & (rP | rS);
             for (size_t j = 0; j < u.fn.code.size(); ++j)
-                if (u.fn.code[j].is(Op::call) && funcs.count(u.fn.code[j].args) &&
+                if (u.fn.code[j].is(Op::call) && u.fn.isfunc(u.fn.code[j].sym) &&
                     (u.fn.liveout[j] & rP))
-                    nu.insert(u.fn.code[j].args);
+                    nu.insert(symtext(u.fn.code[j].sym));
         }
         if (ne == entry && nu == used) break;
         entry = ne;
@@ -1946,12 +1916,14 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
         if (!u.first) continue;
         f.own = static_cast<int>(u.lay.own.size());
         f.args = std::max(f.args, u.lay.args);
-        f.live = u.lay.live;
+        f.live.clear();
+        for (const auto& [g, n] : u.lay.live) f.live[symtext(g)] = n;
         f.peak = u.lay.peak;
         f.calls = u.lay.calls;
-        for (const auto& [g, n] : u.lay.passed) facts[g].args = std::max(facts[g].args, n);
+        for (const auto& [g, n] : u.lay.passed)
+            facts[symtext(g)].args = std::max(facts[symtext(g)].args, n);
         for (const auto& [g, hs] : u.lay.pending)
-            for (const auto& h : hs) facts[g].pending.insert(h);
+            for (Sym h : hs) facts[symtext(g)].pending.insert(symtext(h));
     }
     for (;;) {
         FramePlan plan = planframes(facts);
@@ -1981,6 +1953,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
         // passes run once more over every function with that known, and
         // keep it true in those functions (their returns read W).
         std::set<std::string> wret;
+        Names wretsyms;
         for (size_t k = 0; k < units.size(); ++k) {
             if (!units[k].first || !ok[k]) continue;
             Fn probe = units[k].fn;
@@ -1988,7 +1961,10 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             probe.liveok = false;
             if (depths(probe)) {
                 values(probe);
-                if (probe.allret && probe.result) wret.insert(units[k].name);
+                if (probe.allret && probe.result) {
+                    wret.insert(units[k].name);
+                    wretsyms.insert(intern(units[k].name));
+                }
             }
         }
         if (result) result->wresult = wret;
@@ -1996,11 +1972,11 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             if (!units[k].first || !ok[k]) continue;
             // Only a function that calls one of them can gain.
             bool calls = false;
-            for (const Ins& x : done[k]) calls |= x.is(Op::call) && wret.count(x.args) != 0;
+            for (const Ins& x : done[k]) calls |= x.is(Op::call) && wretsyms.count(x.sym) != 0;
             if (!calls) continue;
             Fn fn = units[k].fn;
             fn.code = done[k];
-            fn.wret = &wret;
+            fn.wret = &wretsyms;
             fn.retw = wret.count(units[k].name) != 0;
             if (depths(fn) && optimizelast(fn, {&opt.dump, units[k].name, "wresult"}))
                 done[k] = std::move(fn.code);
@@ -2052,6 +2028,7 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) 
         if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
     std::set<std::string> vol = opt.volatiles;
     for (const auto& g : sharedglobals(code)) vol.insert(g);
+    const Names funcsyms = symsof(funcs), volsyms = symsof(vol), wret = symsof(done.wresult);
     std::vector<std::string> own = owners(code);
     std::vector<Ins> out;
     out.reserve(code.size());
@@ -2063,10 +2040,10 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) 
         bool mine = !own[i].empty() && code[i].kind == Ins::Kind::label && code[i].op == own[i] &&
                     optimised.count(own[i]) && done.inlined.count(own[i]);
         Fn fn;
-        fn.funcs = &funcs;
-        fn.vol = &vol;
+        fn.funcs = &funcsyms;
+        fn.vol = &volsyms;
         fn.allvol = vol.count("") != 0;
-        fn.wret = &done.wresult;
+        fn.wret = &wret;
         fn.retw = done.wresult.count(own[i]) != 0;
         fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
         if (mine && depths(fn) && optimizelast(fn, {&opt.dump, own[i], "polish"}))
@@ -2098,16 +2075,18 @@ bool runpass(std::string_view pass, std::vector<Ins>& code, const PassEnv& env) 
     std::set<std::string> funcs = env.funcs;
     for (const Ins& i : code)
         if (i.kind == Ins::Kind::label && isfunction(i.op)) funcs.insert(i.op);
-    std::map<std::string, Set> entry;
-    for (const auto& [f, r] : env.entry) entry[f] = (r.primary ? rP : 0) | (r.secondary ? rS : 0);
+    ByName<Set> entry;
+    for (const auto& [f, r] : env.entry)
+        entry[intern(f)] = (r.primary ? rP : 0) | (r.secondary ? rS : 0);
+    const Names funcsyms = symsof(funcs), vol = symsof(env.volatiles), wret = symsof(env.wresult);
     Fn fn;
     fn.code = code;
-    fn.funcs = &funcs;
-    fn.vol = &env.volatiles;
+    fn.funcs = &funcsyms;
+    fn.vol = &vol;
     fn.allvol = env.allvolatile;
     fn.entry = env.entry.empty() ? nullptr : &entry;
     fn.result = env.resultread ? rP : 0;
-    fn.wret = env.wresult.empty() ? nullptr : &env.wresult;
+    fn.wret = env.wresult.empty() ? nullptr : &wret;
     fn.retw = env.retw;
     if (!depths(fn)) return false;
     p->run(fn);

@@ -14,31 +14,80 @@
 
 #include "names.h"
 #include "ops.h"
+#include "routines.h"
 
 namespace zarvo::tools {
+
+// An interned name: every name a record holds is looked up once, when the
+// record is made, and the passes compare these numbers. 0 is no name.
+using Sym = uint32_t;
+
+// The names the passes ask about, interned first and in this order, so
+// that each has a fixed number (sym::primary, ...).
+#define ZARVO_SYMS(X)                                                                  \
+    X(primary, "_primary") X(secondary, "_secondary") X(stackptr, "_stackptr")          \
+    X(fsr, "FSR") X(indf, "INDF") X(status, "STATUS") X(t0, "__rt_t0") X(t1, "__rt_t1") \
+    X(t2, "__rt_t2") X(depth, "__rt_depth") X(leave, "__rt_leave") X(fault, "__rt_fault") \
+    X(dataend, "__rt_data_end") X(push, "_push_") X(pop, "_pop_") X(swap, "_swap_")      \
+    X(swaps, "_swaps_") X(indr, "_indr_") X(putstk, "_putstk_") X(mul, "_mul_")          \
+    X(div, "_div_") X(bool_, "_bool_") X(rp0, "RP0") X(rp1, "RP1") X(w, "W") X(f, "F")   \
+    X(z, "Z") X(c, "C") X(low, "LOW") X(high, "HIGH")
+namespace sym {
+#define ZARVO_SYM_ENUM(id, text) id,
+enum : Sym { none, ZARVO_SYMS(ZARVO_SYM_ENUM) fixed };
+#undef ZARVO_SYM_ENUM
+}  // namespace sym
+
+// What is known of a name from its text, found once when it is interned.
+struct SymInfo {
+    std::string text;
+    bool global = false;     // a C name: ends in "_" (isglobal)
+    bool function = false;   // a C function's label (isfunction)
+    bool genlabel = false;   // a generated label _N_
+    const Routine* rt = nullptr;   // the run-time routine of that name
+};
+
+// The number of `name`, interned on first sight (tools/as/pic.cpp).
+Sym intern(std::string_view name);
+// The number of `name` when it was interned, else sym::none.
+Sym findsym(std::string_view name);
+const SymInfo& syminfo(Sym s);
+inline const std::string& symtext(Sym s) { return syminfo(s).text; }
 
 // The file register an instruction names, classified once when the record
 // is made: the run-time registers the passes track, a byte of a global
 // object ("g_" or "g_+N"), STATUS, or any other name.
 enum class Reg : uint8_t { none, primary, secondary, stackptr, fsr, indf, temp, depth, global,
                            status, other };
-// What follows the comma: the destination W or F, the flag Z or C, or
-// another bit name.
-enum class Dest : uint8_t { none, w, f, z, c, other };
+// What follows the comma: the destination W or F, the flag Z or C, a bank
+// bit RP0 or RP1, or another bit name.
+enum class Dest : uint8_t { none, w, f, z, c, rp0, rp1, other };
 
-// The class of a file register named f ("_primary", "INDF", "g_+2", ...).
-inline Reg regof(std::string_view f) {
-    if (f == dialect::primary) return Reg::primary;
-    if (f == dialect::secondary) return Reg::secondary;
-    if (f == dialect::stackptr) return Reg::stackptr;
-    if (f == "FSR") return Reg::fsr;
-    if (f == "INDF") return Reg::indf;
-    if (f == "__rt_t0" || f == "__rt_t1" || f == "__rt_t2") return Reg::temp;
-    if (f == "__rt_depth") return Reg::depth;
-    if (isglobal(std::string(f.substr(0, f.find('+'))))) return Reg::global;
-    if (f == "STATUS") return Reg::status;
-    return Reg::other;
+// The class of the file register named s.
+inline Reg regof(Sym s) {
+    switch (s) {
+    case sym::primary: return Reg::primary;
+    case sym::secondary: return Reg::secondary;
+    case sym::stackptr: return Reg::stackptr;
+    case sym::fsr: return Reg::fsr;
+    case sym::indf: return Reg::indf;
+    case sym::t0: case sym::t1: case sym::t2: return Reg::temp;
+    case sym::depth: return Reg::depth;
+    case sym::status: return Reg::status;
+    default: return syminfo(s).global ? Reg::global : Reg::other;
+    }
 }
+
+// Where a jump may leave the function for: the counted return, a trap.
+enum class Exit : uint8_t { none, ret, trap };
+
+// One literal operand: 0xNN, (0x100-0xNN)&0xFF, LOW(name) or LOW(name+N),
+// or something else.
+struct Lit {
+    char k = 0;     // 'c' a constant n, 'a' the address of byte n of g, 0 unknown
+    int n = 0;
+    Sym g = sym::none;
+};
 
 struct Ins {
     enum class Kind { ins, label, text };
@@ -50,26 +99,28 @@ struct Ins {
     // An instruction written as the user wrote it (inline assembler): its
     // text is in op and the passes do not look into it.
     bool native = false;
-    Reg rk = Reg::none;    // of reg(), for an instruction of the op list
-    Dest dk = Dest::none;  // of dest()
+    // The operands, classified by classify() from args (and a label's
+    // name), for an instruction of the op list:
+    Reg rk = Reg::none;    // the file register's class
+    Dest dk = Dest::none;  // what follows its comma
+    // The name the record is about: a label's own name, the file register
+    // (the object of "g_+N"), the target of a jump or call, the global of
+    // a literal LOW(g_+N).
+    Sym sym = sym::none;
+    // "g_+N": N, 0 for "g_" and -1 when N is no number of at most three
+    // digits; for @frame, @ldf and @stf the frame offset.
+    int off = 0;
+    Lit lit;               // the literal of a literal-form instruction
+    Exit jx = Exit::none;  // a goto's way out of the function
+    // Names in args other than sym, the destination and LOW/HIGH (the
+    // passes then read the text).
+    bool morenames = false;
+    const Routine* rt = nullptr;   // a call or goto of a run-time routine
 
     bool is(Op o) const { return code == o && o != Op::none; }
-    // The classes of the operands, from args (call again when args change).
-    void classify() {
-        rk = Reg::none;
-        dk = Dest::none;
-        if (code == Op::none) return;
-        std::string_view a = args;
-        size_t comma = a.find(',');
-        std::string_view d = comma == std::string_view::npos ? "" : a.substr(comma + 1);
-        rk = regof(a.substr(0, comma));
-        if (d.empty()) dk = Dest::none;
-        else if (d == "W") dk = Dest::w;
-        else if (d == "F") dk = Dest::f;
-        else if (d == "Z") dk = Dest::z;
-        else if (d == "C") dk = Dest::c;
-        else dk = Dest::other;
-    }
+    // Whether the record names s, as its operand or anywhere in args.
+    bool mentions(Sym s) const;
+    void classify();
     // The instruction becomes another of the same operands.
     void setop(Op o) {
         code = o;
@@ -83,6 +134,9 @@ struct Ins {
         return c == std::string::npos ? "" : args.substr(c + 1);
     }
 };
+
+// The literal an operand text gives (Lit).
+Lit literal(std::string_view s);
 
 inline Ins mkins(Op code, const std::string& args, int src) {
     Ins i;
@@ -124,6 +178,7 @@ inline Ins parseline(const std::string& s, int src, bool native = false) {
     if (!s.empty() && s[0] != ';' && s[0] != ' ') {
         i.kind = Ins::Kind::label;
         i.op = s;
+        i.classify();
         return i;
     }
     i.op = s;
