@@ -106,6 +106,16 @@ constexpr Op opcode(std::string_view text) {
     return Op::none;
 }
 
+// The Op of a mnemonic in any case ("BTFSS"), as inline assembler may
+// write it; Op::none for any other word.
+constexpr Op opcodeword(std::string_view word) {
+    std::array<char, 8> low{};
+    if (word.size() > low.size()) return Op::none;
+    for (size_t k = 0; k < word.size(); ++k)
+        low[k] = word[k] >= 'A' && word[k] <= 'Z' ? static_cast<char>(word[k] - 'A' + 'a') : word[k];
+    return opcode(std::string_view(low.data(), word.size()));
+}
+
 // The "f,d" form (addwf) and the literal form (addlw) of an operation.
 constexpr Op fdform(Alu a) {
     switch (a) {

@@ -61,7 +61,8 @@ bool isskip(const Ins& i) { return has(i.code, skips); }
 bool names(const Ins& x, Reg r, Dest d) { return x.rk == r && x.dk == d && x.off == 0 && !x.morenames; }
 // An instruction or pseudo-instruction (not a label, comment or directive).
 bool iscode(const Ins& i) {
-    return i.kind == Ins::Kind::ins && (i.code != Op::none || !isdirective(i));
+    if (i.code != Op::none) return true;
+    return i.kind == Ins::Kind::ins && !isdirective(i);
 }
 
 std::string hexlit(int v) {
@@ -80,6 +81,23 @@ Names symsof(const std::set<std::string>& names) {
     for (const auto& n : names) out.insert(intern(n));
     return out;
 }
+
+// What a record reads and writes (effect()).
+struct Eff {
+    Set use = 0, kill = 0, clob = 0;
+    bool side = false;    // control, memory, or the stack: never deleted
+    bool ok = true;
+};
+
+// Successors of a record inside the function (an exit has none). At most
+// two: the next record and the one after a skipped instruction, or a
+// jump's target.
+struct Succs {
+    size_t v[2] = {0, 0};
+    size_t n = 0;
+    const size_t* begin() const { return v; }
+    const size_t* end() const { return v + n; }
+};
 
 // A function's records with the facts the passes share.
 struct Fn {
@@ -112,6 +130,12 @@ struct Fn {
     bool liveok = false;                  // liveout and livein hold for the records as they are
     Set livein = 0;                       // what is read before it is written, from the entry
     ByName<size_t> labels;
+    std::vector<Succs> next;   // flow(): each record's successors
+    std::vector<char> skip;    // flow(): whether the instruction before skips it
+    std::vector<Eff> effs;     // flow(): each record's effect()
+    const Ins* flowof = nullptr;   // the records flow() read (a new vector is new records)
+    bool hasflow() const { return flowof == code.data() && next.size() == code.size(); }
+    void noflow() { flowof = nullptr; }
     // The record a goto names, or code.size() for none in the function.
     size_t target(const Ins& jump) const {
         auto it = labels.find(jump.sym);
@@ -119,11 +143,6 @@ struct Fn {
     }
 };
 
-struct Eff {
-    Set use = 0, kill = 0, clob = 0;
-    bool side = false;    // control, memory, or the stack: never deleted
-    bool ok = true;
-};
 
 // The resources an instruction reads and writes.
 Eff effect(const Fn& fn, const Ins& i) {
@@ -269,16 +288,8 @@ void indexlabels(Fn& fn) {
         if (fn.code[i].kind == Ins::Kind::label) fn.labels[fn.code[i].sym] = i;
 }
 
-// Successors of record i inside the function (an exit has none).
-// At most two: the next record and the one after a skipped instruction, or
-// a jump's target.
-struct Succs {
-    size_t v[2] = {0, 0};
-    size_t n = 0;
-    const size_t* begin() const { return v; }
-    const size_t* end() const { return v + n; }
-};
-Succs succs(const Fn& fn, size_t i) {
+// The successors of record i.
+Succs scansuccs(const Fn& fn, size_t i) {
     const Ins& in = fn.code[i];
     size_t n = fn.code.size();
     Succs s;
@@ -299,13 +310,46 @@ Succs succs(const Fn& fn, size_t i) {
     return s;
 }
 
-bool skipped(const Fn& fn, size_t i) {
+// Whether the instruction before record i (labels end the search) skips.
+bool scanskipped(const std::vector<Ins>& c, size_t i) {
     for (size_t k = i; k-- > 0;) {
-        if (iscode(fn.code[k])) return isskip(fn.code[k]);
-        if (fn.code[k].kind == Ins::Kind::label) return false;
+        if (iscode(c[k])) return isskip(c[k]);
+        if (c[k].kind == Ins::Kind::label) return false;
     }
     return false;
 }
+
+// The flow of the records as they are: the labels, each record's
+// successors and whether it may be skipped. depths() makes it before
+// every pass; a pass that changes records in place drops it.
+void flow(Fn& fn) {
+    indexlabels(fn);
+    size_t n = fn.code.size();
+    fn.next.resize(n);
+    fn.skip.resize(n);
+    fn.effs.resize(n);
+    fn.flowof = fn.code.data();
+    bool skipping = false;   // the last instruction skips, and no label since
+    for (size_t i = 0; i < n; ++i) {
+        const Ins& x = fn.code[i];
+        fn.next[i] = scansuccs(fn, i);
+        fn.skip[i] = skipping;
+        fn.effs[i] = effect(fn, x);
+        if (x.kind == Ins::Kind::label) skipping = false;
+        else if (iscode(x)) skipping = isskip(x);
+    }
+}
+
+Succs succs(const Fn& fn, size_t i) {
+    return fn.hasflow() ? fn.next[i] : scansuccs(fn, i);
+}
+
+bool skipped(const Fn& fn, size_t i) {
+    return fn.hasflow() ? fn.skip[i] != 0 : scanskipped(fn.code, i);
+}
+
+// The effect of record i.
+Eff effectat(const Fn& fn, size_t i) { return fn.hasflow() ? fn.effs[i] : effect(fn, fn.code[i]); }
 
 // The constant in W before record i when the record before is movlw 0xNN.
 bool wconst(const Fn& fn, size_t i, int& v) {
@@ -319,7 +363,7 @@ bool wconst(const Fn& fn, size_t i, int& v) {
 // entry (0). False when a record changes _stackptr some other way or two
 // paths reach a record at different depths.
 bool depths(Fn& fn) {
-    indexlabels(fn);
+    flow(fn);
     size_t n = fn.code.size();
     fn.depth.assign(n, -1);
     if (n == 0) return true;
@@ -330,7 +374,7 @@ bool depths(Fn& fn) {
         work.pop_back();
         const Ins& in = fn.code[i];
         int d = fn.depth[i];
-        Eff e = effect(fn, in);
+        Eff e = effectat(fn, i);
         if (!e.ok) return false;
         if (iscall(in, sym::push)) ++d;
         else if (iscall(in, sym::pop)) --d;
@@ -359,10 +403,10 @@ bool depths(Fn& fn) {
 
 // Backward liveness of the resources, per record (what is read after it).
 void liveness(Fn& fn) {
-    indexlabels(fn);
+    if (!fn.hasflow()) flow(fn);
     size_t n = fn.code.size();
     std::vector<Eff> eff(n);
-    for (size_t i = 0; i < n; ++i) eff[i] = effect(fn, fn.code[i]);
+    for (size_t i = 0; i < n; ++i) eff[i] = effectat(fn, i);
     std::vector<Set> in(n, 0);
     fn.liveout.assign(n, 0);
     bool changed = true;
@@ -391,14 +435,28 @@ void live(Fn& fn) {
     if (!fn.liveok) liveness(fn);
 }
 
+// The records with the replacements `put` (record index -> what it
+// becomes); true when there was one.
+bool replace(std::vector<Ins>& c, const std::map<size_t, std::vector<Ins>>& put) {
+    if (put.empty()) return false;
+    std::vector<Ins> out;
+    out.reserve(c.size() + put.size());
+    for (size_t i = 0; i < c.size(); ++i) {
+        auto it = put.find(i);
+        if (it == put.end()) out.push_back(std::move(c[i]));
+        else out.insert(out.end(), it->second.begin(), it->second.end());
+    }
+    c = std::move(out);
+    return true;
+}
+
 // frames: `movlw k ; movwf _primary ; movf _stackptr,W ; addwf _primary,F`
 // (the dialect's `mov _primary, #k ; add _primary, _stackptr`) at depth d
 // -> `@frame _primary,k-d`, an address fixed relative to the entry (W
 // holds it after @frame, as after the sequence when k is 0).
 bool frames(Fn& fn) {
     live(fn);
-    bool changed = false;
-    std::vector<Ins> out;
+    std::map<size_t, std::vector<Ins>> put;
     auto& c = fn.code;
     for (size_t i = 0; i < c.size(); ++i) {
         if (i + 3 < c.size() && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) &&
@@ -408,16 +466,13 @@ bool frames(Fn& fn) {
             !skipped(fn, i) && (!(fn.liveout[i + 3] & rW) || c[i].lit.n == 0)) {
             // W ends as _stackptr: the address itself when k is 0.
             int off = c[i].lit.n - fn.depth[i];
-            out.push_back(mkins(Op::frame, std::string(dialect::primary) + "," + std::to_string(off),
-                                c[i].src));
+            put[i] = {mkins(Op::frame, std::string(dialect::primary) + "," + std::to_string(off),
+                            c[i].src)};
+            put[i + 1] = put[i + 2] = put[i + 3] = {};
             i += 3;
-            changed = true;
-            continue;
         }
-        out.push_back(c[i]);
     }
-    c = out;
-    return changed;
+    return replace(c, put);
 }
 
 // What a location holds: a constant, an address in the frame, the address
@@ -734,12 +789,11 @@ bool values(Fn& fn) {
     ByName<Vals> at;                  // what the jumps seen so far bring to a label
     fn.allret = true;
     bool falls = true;                // the record before can run on into this one
-    bool changed = false, dropnext = false;
-    std::vector<Ins> out;
-    out.reserve(c.size());
+    bool dropnext = false;
+    std::map<size_t, std::vector<Ins>> put;   // the rewrites, by record (replace)
     const std::string P = dialect::primary, S = dialect::secondary;
     for (size_t i = 0; i < c.size(); ++i) {
-        Ins in = c[i];
+        const Ins& in = c[i];
         Set L = fn.liveout[i];
         bool cond = skipped(fn, i);
         if (in.kind == Ins::Kind::label) {
@@ -750,13 +804,12 @@ bool values(Fn& fn) {
                 else v = it->second;
             } else if (!falls) v.forget();
             falls = true;
-            out.push_back(in);
             continue;
         }
         if (dropnext && iscode(in)) {
             // A skip that always skips went, and with it what it skipped.
             dropnext = false;
-            changed = true;
+            put[i] = {};
             continue;
         }
         std::vector<Ins> rep;
@@ -895,10 +948,7 @@ bool values(Fn& fn) {
         // and W where nothing reads it, aside, below), so the walk goes on
         // with the record's own effect: what is known stays true, also for
         // what no record reads.
-        if (rewrite) {
-            changed = true;
-            for (const Ins& r : rep) out.push_back(r);
-        } else out.push_back(in);
+        if (rewrite) put[i] = rep;
         if (!iscode(in)) continue;
         if ((in.is(Op::return_) || (in.is(Op::goto_) && in.jx == Exit::ret)) &&
             fn.depth[i] >= 0 && !(v.w == v.p))
@@ -930,8 +980,7 @@ bool values(Fn& fn) {
         if (cond && !in.is(Op::goto_)) v.meet(before);   // either path
         if ((in.is(Op::goto_) || in.is(Op::return_)) && !cond) falls = false;
     }
-    c = out;
-    return changed;
+    return replace(c, put);
 }
 
 // A store into a byte of a global or a compiled frame that a later store
@@ -959,25 +1008,19 @@ bool deadstore(const Fn& fn, size_t i) {
 // dead: records whose every result is unread, with no other effect.
 bool dead(Fn& fn) {
     live(fn);
-    bool changed = false;
-    std::vector<Ins> out;
+    std::map<size_t, std::vector<Ins>> put;
     for (size_t i = 0; i < fn.code.size(); ++i) {
         const Ins& in = fn.code[i];
-        Eff e = effect(fn, in);
+        Eff e = effectat(fn, i);
         bool drop = false;
         if (iscode(in) && fn.depth[i] < 0) drop = true;   // not reached
         else if (iscode(in) && deadstore(fn, i)) drop = true;
         else if (iscode(in) && e.ok && !e.side && e.clob && !(e.clob & (rMEM | rSP)) &&
                  !(e.clob & fn.liveout[i]) && !skipped(fn, i))
             drop = true;
-        if (drop) {
-            changed = true;
-            continue;
-        }
-        out.push_back(in);
+        if (drop) put[i] = {};
     }
-    fn.code = out;
-    return changed;
+    return replace(fn.code, put);
 }
 
 // pairs: `call _push_` at depth d and the `call _pop_` that brings the
@@ -986,21 +1029,6 @@ bool dead(Fn& fn) {
 //   makes the value again in _secondary;
 //   nothing in between touches _secondary: the push becomes
 //   `movf _primary,W ; movwf _secondary`, the pop goes.
-// The records with the replacements `put` (record index -> what it
-// becomes); true when there was one.
-bool replace(std::vector<Ins>& c, const std::map<size_t, std::vector<Ins>>& put) {
-    if (put.empty()) return false;
-    std::vector<Ins> out;
-    out.reserve(c.size() + put.size());
-    for (size_t i = 0; i < c.size(); ++i) {
-        auto it = put.find(i);
-        if (it == put.end()) out.push_back(std::move(c[i]));
-        else out.insert(out.end(), it->second.begin(), it->second.end());
-    }
-    c = std::move(out);
-    return true;
-}
-
 bool pairs(Fn& fn) {
     live(fn);
     int next = 0;
@@ -1047,7 +1075,7 @@ bool pairs(Fn& fn) {
                 clean = false;
                 break;
             }
-            Eff e = effect(fn, x);
+            Eff e = effectat(fn, j);
             if ((e.use | e.clob) & rS) usess = true;
         }
         if (!clean || j >= c.size()) continue;
@@ -1143,7 +1171,7 @@ bool comparesp(Fn& fn) {
 // record goes (with the skip before it); `skip ; goto L1 ; goto L2 ; L1`
 // becomes the opposite skip and `goto L2`; labels no jump names go.
 bool jumps(Fn& fn) {
-    indexlabels(fn);
+    indexlabels(fn);   // the walk changes the records in place: it reads no flow()
     auto& c = fn.code;
     bool changed = false;
     auto firstcode = [&](size_t k) {
@@ -1160,7 +1188,7 @@ bool jumps(Fn& fn) {
             if (l >= c.size()) break;
             size_t t = firstcode(l);
             if (t >= c.size() || !c[t].is(Op::goto_) || c[t].sym == c[i].sym || t == i ||
-                skipped(fn, t))
+                scanskipped(c, t))
                 break;
             c[i].args = c[t].args;
             c[i].classify();
@@ -1177,11 +1205,11 @@ bool jumps(Fn& fn) {
             if (c[k].sym == c[i].sym) tonext = true;
         if (tonext) {
             size_t p = i;
-            bool sk = skipped(fn, i);
+            bool sk = scanskipped(c, i);
             if (sk) {
                 while (p > 0 && !iscode(c[p - 1])) --p;
                 --p;   // the skip
-                if (skipped(fn, p)) continue;
+                if (scanskipped(c, p)) continue;
             }
             c.erase(c.begin() + p, c.begin() + i + 1);
             changed = true;
@@ -1189,8 +1217,8 @@ bool jumps(Fn& fn) {
             continue;
         }
         // skip ; goto L1 ; goto L2 ; L1
-        if (skipped(fn, i) && i + 1 < c.size() && c[i + 1].is(Op::goto_) && i > 0 &&
-            isskip(c[i - 1]) && !skipped(fn, i - 1)) {
+        if (scanskipped(c, i) && i + 1 < c.size() && c[i + 1].is(Op::goto_) && i > 0 &&
+            isskip(c[i - 1]) && !scanskipped(c, i - 1)) {
             bool l1next = false;
             for (size_t k = i + 2; k < c.size() && c[k].kind == Ins::Kind::label; ++k)
                 if (c[k].sym == c[i].sym) l1next = true;
@@ -1214,7 +1242,8 @@ bool jumps(Fn& fn) {
         }
         out.push_back(x);
     }
-    c = out;
+    c = std::move(out);
+    if (changed) fn.noflow();
     return changed;
 }
 
@@ -1262,7 +1291,7 @@ void lower(Fn& fn) {
         Eff e = effect(fn, in);
         if (in.kind == Ins::Kind::label || (e.clob & rFSR) || isskip(in)) fsrknown = false;
     }
-    c = out;
+    c = std::move(out);
 }
 
 // literals: movlw 0 ; movwf f -> clrf f, and 1 or 255 added to or
@@ -1328,16 +1357,15 @@ bool peep(Fn& fn) {
             if (x.is(o)) return true;
         return false;
     };
-    std::vector<Ins> out;
-    bool changed = false;
+    std::map<size_t, std::vector<Ins>> rewrites;
     // Each run is matched in the records as they came (liveness holds for
     // them: a rewrite keeps every value read after it).
     for (size_t i = 0; i < c.size(); ++i) {
         int src = c[i].src;
-        auto put = [&](size_t n, const std::vector<Ins>& rep) {
-            out.insert(out.end(), rep.begin(), rep.end());
+        auto put = [&](size_t n, std::vector<Ins> rep) {
+            rewrites[i] = std::move(rep);
+            for (size_t k = 1; k < n; ++k) rewrites[i + k] = {};
             i += n - 1;
-            changed = true;
         };
         if (run(i, 4) && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) && isscratch(c[i + 1]) &&
             c[i + 2].is(Op::movf) && c[i + 2].dk == Dest::w && !same(c[i + 2], c[i + 1], Dest::w) &&
@@ -1397,10 +1425,8 @@ bool peep(Fn& fn) {
             put(2, {});
             continue;
         }
-        out.push_back(c[i]);
     }
-    c = out;
-    return changed;
+    return replace(c, rewrites);
 }
 
 using Pass = bool (*)(Fn&);
@@ -1774,7 +1800,7 @@ void lowerfixed(Fn& fn, const std::string& name, const Layout& L, const FramePla
             out.push_back(mkins(Op::movwf, in.reg(), src));
         } else out.push_back(in);
     }
-    c = out;
+    c = std::move(out);
 }
 
 
@@ -1895,6 +1921,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
             if (!u.first) continue;
             u.fn.entry = &entry;
             u.fn.result = used.count(u.name) ? rP : 0;
+            flow(u.fn);   // the effects of calls and returns changed
             liveness(u.fn);
             ne[intern(u.name)] = u.fn.livein & (rP | rS);
             for (size_t j = 0; j < u.fn.code.size(); ++j)
@@ -2010,7 +2037,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
                             code.begin() + static_cast<long>(u.e));
             i = u.e;
         }
-        code = out;
+        code = std::move(out);
         return {plan.total, fit};
     }
 }
@@ -2035,22 +2062,27 @@ void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done) 
     for (size_t i = 0; i < code.size();) {
         size_t e = i + 1;
         while (e < code.size() && own[e] == own[i] &&
-               !(code[e].kind == Ins::Kind::label && isfunction(code[e].op)))
+               !(code[e].kind == Ins::Kind::label && syminfo(code[e].sym).function))
             ++e;
         bool mine = !own[i].empty() && code[i].kind == Ins::Kind::label && code[i].op == own[i] &&
                     optimised.count(own[i]) && done.inlined.count(own[i]);
-        Fn fn;
-        fn.funcs = &funcsyms;
-        fn.vol = &volsyms;
-        fn.allvol = vol.count("") != 0;
-        fn.wret = &wret;
-        fn.retw = done.wresult.count(own[i]) != 0;
-        fn.code.assign(code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
-        if (mine && depths(fn) && optimizelast(fn, {&opt.dump, own[i], "polish"}))
-            out.insert(out.end(), fn.code.begin(), fn.code.end());
-        else
-            out.insert(out.end(), code.begin() + static_cast<long>(i), code.begin() + static_cast<long>(e));
+        auto from = code.begin() + static_cast<long>(i), to = code.begin() + static_cast<long>(e);
         i = e;
+        if (mine) {
+            Fn fn;
+            fn.funcs = &funcsyms;
+            fn.vol = &volsyms;
+            fn.allvol = vol.count("") != 0;
+            fn.wret = &wret;
+            fn.retw = done.wresult.count(own[e - 1]) != 0;
+            fn.code.assign(from, to);
+            if (depths(fn) && optimizelast(fn, {&opt.dump, own[e - 1], "polish"})) {
+                out.insert(out.end(), std::make_move_iterator(fn.code.begin()),
+                           std::make_move_iterator(fn.code.end()));
+                continue;
+            }
+        }
+        out.insert(out.end(), std::make_move_iterator(from), std::make_move_iterator(to));
     }
     code = std::move(out);
 }

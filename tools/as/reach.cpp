@@ -34,10 +34,10 @@ std::vector<std::string> names(const Ins& i) {
     return nametokens(t.substr(0, t.find(';')));
 }
 
+// A skip of the op list, or a line of inline assembler that starts with one.
 bool isskip(const Ins& i) {
-    std::string m = i.native ? i.op.substr(0, i.op.find_first_of(" \t")) : i.op;
-    for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return m == "btfsc" || m == "btfss" || m == "incfsz" || m == "decfsz";
+    Op op = i.native ? opcodeword(std::string_view(i.op).substr(0, i.op.find_first_of(" \t"))) : i.code;
+    return has(op, skips);
 }
 
 }  // namespace
