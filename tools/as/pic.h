@@ -159,6 +159,22 @@ inline Ins mkdirective(const std::string& op, const std::string& args, int src) 
     return i;
 }
 
+// A line kept as written: a comment, an equ line.
+inline Ins mktext(const std::string& line, int src) {
+    Ins i;
+    i.kind = Ins::Kind::text;
+    i.op = line;
+    i.src = src;
+    return i;
+}
+
+// A label at column 0.
+inline Ins mklabel(const std::string& name, int src) {
+    Ins i = mktext(name, src);
+    i.kind = Ins::Kind::label;
+    return i;
+}
+
 // One gpasm line, as the handlers write it: "\tmnemonic\toperands" for an
 // instruction or a directive, "name" for a label, ";..." for a comment.
 // A native line (inline assembler) keeps its whole text in op.

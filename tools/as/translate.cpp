@@ -5,8 +5,8 @@
 // continuations, library includes are only noted and placed once after all
 // code, and the call lines feed a static check of the hardware-stack depth.
 // Recursion leaves that depth unknown: the checked build then counts it at
-// run time (each function entry and return), which is why the output is
-// kept as lines with two variants until the check has run.
+// run time (each function entry and return), which is why those records
+// are kept in two variants until the check has run.
 //
 // translate(), at the end, names the steps of zarvo-as in their order;
 // docs/design.md ("The tools behind it") says which file holds each.
@@ -41,18 +41,9 @@ constexpr AsTarget targets[] = {
 constexpr int hwstack = 8;       // levels of the hardware stack
 constexpr int reachslots = 256;  // string slots an 8-bit offset reaches
 
-// Mid-range mnemonics accepted unchanged from inline assembler (call is
-// shared with the dialect and handled there).
-constexpr const char* picops[] = {
-    "addwf", "andwf", "clrf",  "clrw",  "comf",   "decf",   "decfsz", "incf",
-    "incfsz", "iorwf", "movf", "movwf", "nop",    "rlf",    "rrf",    "subwf",
-    "swapf", "xorwf", "bcf",   "bsf",   "btfsc",  "btfss",  "addlw",  "andlw",
-    "clrwdt", "goto", "iorlw", "movlw", "retfie", "retlw",  "return", "sleep",
-    "sublw", "xorlw", "option", "tris",
-};
-
-// Native instructions that skip the next word.
-constexpr const char* skipops[] = {"btfss", "btfsc", "incfsz", "decfsz"};
+// Mid-range mnemonics that the back end never writes, so ops.h does not
+// list them, but inline assembler may.
+constexpr const char* nativeonly[] = {"option", "tris"};
 
 // Words gpasm reads at column 0 as an instruction (only warning about the
 // column) or a directive of the 14-bit parts, in lower case: as a label
@@ -88,11 +79,11 @@ struct Call {
     int line;
 };
 
-// Lines that differ when the program counts its call depth at run time
+// Records that differ when the program counts its call depth at run time
 // (decided after the last line): they go in before the record `at`.
 struct Hook {
     size_t at;
-    std::string plain, counted;
+    std::vector<Ins> plain, counted;
     int src;
 };
 
@@ -135,18 +126,37 @@ void warning(State& st, const std::string& msg) {
     ++st.out->warnings;
 }
 
-// Writes one gpasm line, tagged with the dialect line it came from, as a
-// record; `native` keeps an inline-assembler line as written.
-void emit(State& st, const std::string& s, bool native = false) {
-    st.code.push_back(parseline(s, st.line, native));
-    if (!s.empty() && s[0] == '\t') ++st.words;
+// Writes one record; an instruction or a directive counts as a word for
+// the skip check (translateline).
+void put(State& st, Ins i) {
+    if (i.kind == Ins::Kind::ins) ++st.words;
+    st.code.push_back(std::move(i));
 }
 
-// Lines that differ when the call depth is counted; either may be empty
-// or hold several lines. Both variants take the same words where a skip
-// can reach them.
-void hook(State& st, const std::string& plain, const std::string& counted) {
-    st.hooks.push_back({st.code.size(), plain, counted, st.line});
+// The handlers' records, each tagged with the dialect line being read: an
+// instruction of the op list, a label, a line kept as written (comment), a
+// directive (radix, include, end, cblock, name:size, endc).
+void emit(State& st, Op op, const std::string& args = "") { put(st, mkins(op, args, st.line)); }
+void emitlabel(State& st, const std::string& name) { put(st, mklabel(name, st.line)); }
+void emittext(State& st, const std::string& line) { put(st, mktext(line, st.line)); }
+void directive(State& st, const std::string& op, const std::string& args = "") {
+    put(st, mkdirective(op, args, st.line));
+}
+// include "file"
+void includeline(State& st, const std::string& file) {
+    directive(st, "include", "\"" + file + "\"");
+}
+
+// `name equ value`, a line kept as written.
+Ins equ(const std::string& name, const std::string& value, int src) {
+    return mktext(name + "\tequ\t" + value, src);
+}
+
+// Records that differ when the call depth is counted; either may be empty
+// or hold several. Both variants take the same words where a skip can
+// reach them.
+void hook(State& st, std::vector<Ins> plain, std::vector<Ins> counted) {
+    st.hooks.push_back({st.code.size(), std::move(plain), std::move(counted), st.line});
 }
 
 std::string hex(int v) {
@@ -203,6 +213,19 @@ bool inlist(const std::string& word, const auto& list) {
     return false;
 }
 
+// The Op of a mnemonic as the dialect or inline assembler writes it, in
+// either case; Op::none for any other word.
+Op opof(const std::string& word) { return opcode(lower(word)); }
+
+// A mid-range mnemonic accepted unchanged from inline assembler: an
+// instruction of ops.h but call (shared with the dialect and handled
+// there), or one of nativeonly.
+bool isnative(const std::string& word) {
+    Op o = opof(word);
+    if (o != Op::none) return o != Op::call && !has(o, pseudo);
+    return inlist(word, nativeonly);
+}
+
 // A literal operand "#n" or "#name"; gives the gpasm literal text.
 bool immediate(State& st, const std::string& op, std::string& lit) {
     if (op.size() < 2 || op[0] != '#') return false;
@@ -231,10 +254,20 @@ void badoperand(State& st, const std::string& mnem, const std::string& ops) {
 // above the data end.
 //   -> movlw __rt_data_end ; subwf _stackptr,W ; btfss STATUS,C ; goto __rt_fault
 void floorcheck(State& st) {
-    emit(st, "\tmovlw\t__rt_data_end");
-    emit(st, std::string("\tsubwf\t") + stackptr + ",W");
-    emit(st, "\tbtfss\tSTATUS,C");
-    emit(st, "\tgoto\t__rt_fault");
+    emit(st, Op::movlw, "__rt_data_end");
+    emit(st, Op::subwf, std::string(stackptr) + ",W");
+    emit(st, Op::btfss, "STATUS,C");
+    emit(st, Op::goto_, "__rt_fault");
+}
+
+// "src to W" of the register forms: movf src,W for a register, movlw lit
+// for a literal, nothing for W. False for any other operand.
+bool loadw(State& st, const std::string& src) {
+    std::string lit;
+    if (isreg(src)) emit(st, Op::movf, src + ",W");
+    else if (immediate(st, src, lit)) emit(st, Op::movlw, lit);
+    else if (src != "W") return false;
+    return true;
 }
 
 // The register forms "op dst, src" (docs/lineforms.md has every row):
@@ -246,40 +279,35 @@ void floorcheck(State& st) {
 // with op one of add, and, or (iorwf), xor, sub; "src to W" is movf src,W
 // for a register, movlw lit for a literal and nothing for W.
 void regform(State& st, const std::string& mnem, const std::string& rest) {
-    static const std::map<std::string, std::pair<const char*, const char*>> ops = {
-        {"add", {"addwf", "addlw"}}, {"sub", {"subwf", "sublw"}}, {"and", {"andwf", "andlw"}},
-        {"or", {"iorwf", "iorlw"}},  {"xor", {"xorwf", "xorlw"}},
+    // The operation of each; ops.h gives its "f,d" and literal forms.
+    static const std::map<std::string, Alu> alus = {
+        {"add", Alu::add}, {"sub", Alu::sub},  {"and", Alu::and_},
+        {"or", Alu::ior},  {"xor", Alu::xor_},
     };
     auto o = operands(rest);
     std::string lit;
     if (o.size() != 2) return badoperand(st, mnem, rest);
     const std::string &dst = o[0], &src = o[1];
     if (mnem == "mov") {
-        if (dst == "W" && isreg(src)) return emit(st, "\tmovf\t" + src + ",W");
-        if (dst == "W" && immediate(st, src, lit)) return emit(st, "\tmovlw\t" + lit);
-        if (!isreg(dst)) return badoperand(st, mnem, rest);
-        if (isreg(src)) emit(st, "\tmovf\t" + src + ",W");
-        else if (immediate(st, src, lit)) emit(st, "\tmovlw\t" + lit);
-        else if (src != "W") return badoperand(st, mnem, rest);
-        return emit(st, "\tmovwf\t" + dst);
+        if (dst == "W" && isreg(src)) return emit(st, Op::movf, src + ",W");
+        if (dst == "W" && immediate(st, src, lit)) return emit(st, Op::movlw, lit);
+        if (!isreg(dst) || !loadw(st, src)) return badoperand(st, mnem, rest);
+        return emit(st, Op::movwf, dst);
     }
-    const auto& [fop, lop] = ops.at(mnem);
+    Alu alu = alus.at(mnem);
     if (dst == "W") {
         if (isreg(src)) {
-            emit(st, std::string("\t") + fop + "\t" + src + ",W");
-            if (mnem == "sub") emit(st, "\tsublw\t0x00");  // subwf gave src - W
+            emit(st, fdform(alu), src + ",W");
+            if (alu == Alu::sub) emit(st, Op::sublw, "0x00");  // subwf gave src - W
             return;
         }
         if (!immediate(st, src, lit)) return badoperand(st, mnem, rest);
-        if (mnem == "sub") return emit(st, "\taddlw\t(0x100-" + lit + ")&0xFF");
-        return emit(st, std::string("\t") + lop + "\t" + lit);
+        if (alu == Alu::sub) return emit(st, Op::addlw, "(0x100-" + lit + ")&0xFF");
+        return emit(st, litform(alu), lit);
     }
-    if (!isreg(dst)) return badoperand(st, mnem, rest);
-    if (isreg(src)) emit(st, "\tmovf\t" + src + ",W");
-    else if (immediate(st, src, lit)) emit(st, "\tmovlw\t" + lit);
-    else if (src != "W") return badoperand(st, mnem, rest);
-    emit(st, std::string("\t") + fop + "\t" + dst + ",F");
-    if (mnem == "sub" && dst == stackptr && st.opt->checked) floorcheck(st);
+    if (!isreg(dst) || !loadw(st, src)) return badoperand(st, mnem, rest);
+    emit(st, fdform(alu), dst + ",F");
+    if (alu == Alu::sub && dst == stackptr && st.opt->checked) floorcheck(st);
 }
 
 // inc r -> incf r,F ; dec r -> decf r,F ; not r -> comf r,F ;
@@ -287,11 +315,11 @@ void regform(State& st, const std::string& mnem, const std::string& rest) {
 void unary(State& st, const std::string& mnem, const std::string& rest) {
     auto o = operands(rest);
     if (o.size() != 1 || !isident(o[0]) || o[0] == "W") return badoperand(st, mnem, rest);
-    const std::string& r = o[0];
-    if (mnem == "inc") return emit(st, "\tincf\t" + r + ",F");
-    if (mnem == "dec") return emit(st, "\tdecf\t" + r + ",F");
-    emit(st, "\tcomf\t" + r + ",F");
-    if (mnem == "neg") emit(st, "\tincf\t" + r + ",F");
+    const std::string rf = o[0] + ",F";
+    if (mnem == "inc") return emit(st, Op::incf, rf);
+    if (mnem == "dec") return emit(st, Op::decf, rf);
+    emit(st, Op::comf, rf);
+    if (mnem == "neg") emit(st, Op::incf, rf);
 }
 
 // jmp PC+W -> addlw LOW(T) ; movwf __rt_t0 ; movlw HIGH(T) ; btfsc STATUS,C ;
@@ -300,20 +328,20 @@ void unary(State& st, const std::string& mnem, const std::string& rest) {
 // 256-word pages; the offset in W is 0..255.
 void computedjump(State& st) {
     std::string t = "__t_tab" + std::to_string(st.tables++);
-    emit(st, "\taddlw\tLOW(" + t + ")");
-    emit(st, "\tmovwf\t__rt_t0");
-    emit(st, "\tmovlw\tHIGH(" + t + ")");
-    emit(st, "\tbtfsc\tSTATUS,C");
-    emit(st, "\taddlw\t0x01");
-    emit(st, "\tmovwf\tPCLATH");
-    emit(st, "\tmovf\t__rt_t0,W");
-    emit(st, "\tmovwf\tPCL");
-    emit(st, t);
+    emit(st, Op::addlw, "LOW(" + t + ")");
+    emit(st, Op::movwf, "__rt_t0");
+    emit(st, Op::movlw, "HIGH(" + t + ")");
+    emit(st, Op::btfsc, "STATUS,C");
+    emit(st, Op::addlw, "0x01");
+    emit(st, Op::movwf, "PCLATH");
+    emit(st, Op::movf, "__rt_t0,W");
+    emit(st, Op::movwf, "PCL");
+    emitlabel(st, t);
 }
 
 // One string-table slot: retlw c.
 void slot(State& st, int c) {
-    emit(st, "\tretlw\t" + hex(c));
+    emit(st, Op::retlw, hex(c));
     ++st.slots;
 }
 
@@ -359,12 +387,12 @@ void configlines(State& st) {
     if (defaultconfig(o)) return;
     std::string osc = o.osc;
     for (char& c : osc) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    emit(st, "; configuration word: oscillator " + osc + ", watchdog " + (o.wdt ? "on" : "off") +
-                 ", power-up timer " + (o.pwrt ? "on" : "off") + " (--config " +
-                 configtext(o) + ")");
-    emit(st, "__RT_OSC\tequ\t" + std::to_string(std::max(oscindex(o.osc), 0)));
-    emit(st, std::string("__RT_WDT\tequ\t") + (o.wdt ? "1" : "0"));
-    emit(st, std::string("__RT_PWRT\tequ\t") + (o.pwrt ? "1" : "0"));
+    emittext(st, "; configuration word: oscillator " + osc + ", watchdog " +
+                     (o.wdt ? "on" : "off") + ", power-up timer " + (o.pwrt ? "on" : "off") +
+                     " (--config " + configtext(o) + ")");
+    put(st, equ("__RT_OSC", std::to_string(std::max(oscindex(o.osc), 0)), st.line));
+    put(st, equ("__RT_WDT", o.wdt ? "1" : "0", st.line));
+    put(st, equ("__RT_PWRT", o.pwrt ? "1" : "0", st.line));
 }
 
 // eeread and eewrite come from the run-time library when the program calls
@@ -379,9 +407,9 @@ void eeprom(State& st) {
     rd = rd && !st.funcline.count("eeread_");
     wr = wr && !st.funcline.count("eewrite_");
     if (!rd && !wr) return;
-    emit(st, std::string("__RT_EEREAD\tequ\t") + (rd ? "1" : "0"));
-    emit(st, std::string("__RT_EEWRITE\tequ\t") + (wr ? "1" : "0"));
-    emit(st, "\tinclude\t\"eelib.h\"");
+    put(st, equ("__RT_EEREAD", rd ? "1" : "0", st.line));
+    put(st, equ("__RT_EEWRITE", wr ? "1" : "0", st.line));
+    includeline(st, "eelib.h");
 }
 
 // The code of the processor include: the build's settings, then the
@@ -390,15 +418,15 @@ void eeprom(State& st) {
 //      __RT_DEPTH equ 0|1 (1: depth counted) ; include "target-P.inc" ; include "16c84.h"
 void prologue(State& st) {
     const AsTarget* t = findtarget(st.opt->target);
-    emit(st, "\tradix\tdec");
-    emit(st, std::string("__RT_CHECKED\tequ\t") + (st.opt->checked ? "1" : "0"));
-    emit(st, "__RT_MIN_STACK\tequ\t" + std::to_string(st.opt->minstack));
-    hook(st, "__RT_DEPTH\tequ\t0", "__RT_DEPTH\tequ\t1");
+    directive(st, "radix", "dec");
+    put(st, equ("__RT_CHECKED", st.opt->checked ? "1" : "0", st.line));
+    put(st, equ("__RT_MIN_STACK", std::to_string(st.opt->minstack), st.line));
+    hook(st, {equ("__RT_DEPTH", "0", st.line)}, {equ("__RT_DEPTH", "1", st.line)});
     configlines(st);
     st.isrline = st.hooks.size();
-    hook(st, "", "");
-    emit(st, std::string("\tinclude\t\"") + t->file + "\"");
-    emit(st, std::string("\tinclude\t\"") + processor_include + "\"");
+    hook(st, {}, {});
+    includeline(st, t->file);
+    includeline(st, processor_include);
 }
 
 // include '16c84.h' -> the prologue (once, before the first segment);
@@ -458,9 +486,9 @@ void ds(State& st, const std::string& rest) {
     }
     int size = std::stoi(n);
     if (size == 0) warning(st, "ds 0: " + st.pending + " shares its address with the next object");
-    emit(st, "\tcblock");
-    emit(st, "\t" + st.pending + ":" + std::to_string(size));
-    emit(st, "\tendc");
+    directive(st, "cblock");
+    directive(st, st.pending + ":" + std::to_string(size));
+    directive(st, "endc");
     st.out->data.push_back({st.pending, size, isgenlabel(st.pending)});
     st.pending.clear();
 }
@@ -475,17 +503,20 @@ void end(State& st) {
     st.ended = true;
     st.out->endline = st.line;
     // Call-depth traps: the index of the function entered goes to __rt_t0.
-    std::string stubs;
-    for (size_t i = 0; i < st.out->functions.size(); ++i)
-        stubs += (i ? "\n__t_cf" : "__t_cf") + std::to_string(i) + "\n\tmovlw\t" +
-                 hex(static_cast<int>(i)) + "\n\tmovwf\t__rt_t0\n\tgoto\t__rt_cfault";
-    hook(st, "", stubs);
+    std::vector<Ins> stubs;
+    for (size_t i = 0; i < st.out->functions.size(); ++i) {
+        stubs.push_back(mklabel("__t_cf" + std::to_string(i), st.line));
+        stubs.push_back(mkins(Op::movlw, hex(static_cast<int>(i)), st.line));
+        stubs.push_back(mkins(Op::movwf, "__rt_t0", st.line));
+        stubs.push_back(mkins(Op::goto_, "__rt_cfault", st.line));
+    }
+    hook(st, {}, std::move(stubs));
     for (auto [needed, lib] : {std::pair{st.needm, mult_lib}, std::pair{st.needs, shift_lib},
                                std::pair{st.needg, compare_lib}})
-        if (needed) emit(st, std::string("\tinclude\t\"") + lib + "\"");
+        if (needed) includeline(st, lib);
     eeprom(st);
-    emit(st, "\tinclude\t\"rt-end.inc\"");
-    emit(st, "\tend");
+    includeline(st, "rt-end.inc");
+    directive(st, "end");
 }
 
 // jmp L -> goto L ; jz L -> btfsc STATUS,Z ; goto L ;
@@ -494,9 +525,9 @@ void branch(State& st, const std::string& mnem, const std::string& rest) {
     auto o = operands(rest);
     if (mnem == "jmp" && o.size() == 1 && o[0] == "PC+W") return computedjump(st);
     if (o.size() != 1 || !isident(o[0])) return badoperand(st, mnem, rest);
-    if (mnem == "jz") emit(st, "\tbtfsc\tSTATUS,Z");
-    if (mnem == "jnz") emit(st, "\tbtfss\tSTATUS,Z");
-    emit(st, "\tgoto\t" + o[0]);
+    if (mnem == "jz") emit(st, Op::btfsc, "STATUS,Z");
+    if (mnem == "jnz") emit(st, Op::btfss, "STATUS,Z");
+    emit(st, Op::goto_, o[0]);
 }
 
 // cje reg, #lit, L -> movlw lit ; xorwf reg,W ; btfsc STATUS,Z ; goto L
@@ -505,10 +536,10 @@ void cje(State& st, const std::string& rest) {
     std::string lit;
     if (o.size() != 3 || !isreg(o[0]) || !immediate(st, o[1], lit) || !isident(o[2]))
         return badoperand(st, "cje", rest);
-    emit(st, "\tmovlw\t" + lit);
-    emit(st, "\txorwf\t" + o[0] + ",W");
-    emit(st, "\tbtfsc\tSTATUS,Z");
-    emit(st, "\tgoto\t" + o[2]);
+    emit(st, Op::movlw, lit);
+    emit(st, Op::xorwf, o[0] + ",W");
+    emit(st, Op::btfsc, "STATUS,Z");
+    emit(st, Op::goto_, o[2]);
 }
 
 // call L -> call L, noted as a call of the current function for the
@@ -517,7 +548,7 @@ void call(State& st, const std::string& rest) {
     auto o = operands(rest);
     if (o.size() != 1 || !isident(o[0])) return badoperand(st, "call", rest);
     if (!st.func.empty()) st.calls[st.func].push_back({o[0], st.line});
-    emit(st, "\tcall\t" + o[0]);
+    emit(st, Op::call, o[0]);
 }
 
 // One instruction: `text` starts at its mnemonic. Dispatches the dialect
@@ -550,11 +581,13 @@ void instruction(State& st, const std::string& text) {
     if (mnem == "cje") return cje(st, rest);
     if (mnem == "call") return call(st, rest);
     if (mnem == "ret") {
-        if (st.func.empty()) return emit(st, "\treturn");
+        if (st.func.empty()) return emit(st, Op::return_);
         ++st.words;
-        return hook(st, "\treturn", "\tgoto\t__rt_leave");
+        return hook(st, {mkins(Op::return_, "", st.line)},
+                    {mkins(Op::goto_, "__rt_leave", st.line)});
     }
-    if (inlist(mnem, picops)) return emit(st, "\t" + trim(text), true);
+    // Inline assembler: the one text that is read as a line.
+    if (isnative(mnem)) return put(st, parseline("\t" + trim(text), st.line, true));
     error(st, "unknown instruction '" + mnem + "'");
 }
 
@@ -576,13 +609,15 @@ void label(State& st, const std::string& name) {
         st.func = name;
         entry = st.funcline.emplace(name, st.line).second;
     }
-    emit(st, name);
+    emitlabel(st, name);
     if (!entry) return;
     // Counted build: a function entered at level 8 leaves no level for the
     // run-time routines it calls (main_ is level 1, so bit 3 marks 8).
     std::string i = std::to_string(st.out->functions.size());
     st.out->functions.push_back(name);
-    hook(st, "", "\tincf\t__rt_depth,F\n\tbtfsc\t__rt_depth,3\n\tgoto\t__t_cf" + i);
+    hook(st, {},
+         {mkins(Op::incf, "__rt_depth,F", st.line), mkins(Op::btfsc, "__rt_depth,3", st.line),
+          mkins(Op::goto_, "__t_cf" + i, st.line)});
 }
 
 // ";N error(s) in compilation" -> nothing: the compiler's summary. Anything
@@ -638,7 +673,7 @@ bool isskip(const std::string& l) {
     if (t.empty() || !(l[0] == ' ' || l[0] == '\t')) return false;
     size_t n = 0;
     while (n < t.size() && !std::isspace(static_cast<unsigned char>(t[n]))) ++n;
-    return inlist(t.substr(0, n), skipops);
+    return has(opof(t.substr(0, n)), skips);
 }
 
 // One dialect line; a native skip must be followed by a line of exactly
@@ -677,13 +712,6 @@ constexpr Owned ownedregs[] = {
     {"STATUS", "it holds the bank bits, which the code keeps at bank 0, and the flags"},
 };
 
-// File-register instructions: the first operand is the register.
-constexpr const char* fileops[] = {
-    "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf", "incfsz", "iorwf", "movf",
-    "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",  "bsf",    "btfsc", "btfss",
-};
-constexpr const char* literalops[] = {"addlw", "andlw", "iorlw", "movlw", "retlw", "sublw", "xorlw"};
-
 // The target's register table: "NAME ADDRESS" lines, "#" comments.
 // Says a failure once and returns false.
 bool readregtable(State& st, int useline, std::map<std::string, int>& regs) {
@@ -718,27 +746,36 @@ bool readregtable(State& st, int useline, std::map<std::string, int>& regs) {
     return true;
 }
 
-// An output line split into its mnemonic and operand text ("" when the
-// line is no instruction).
+// A record as a mid-range instruction: its Op (none for option and tris),
+// mnemonic and operand text. An empty mnemonic for a record that is none
+// (a label, a directive, call).
 struct PicLine {
+    Op code = Op::none;
     std::string mnem, ops;
 };
-PicLine parseins(const std::string& l) {
-    if (l.empty() || l[0] != '\t') return {};
-    std::string t = trim(l.substr(0, l.find(';')));
+PicLine picline(const Ins& i) {
+    if (i.kind != Ins::Kind::ins) return {};
+    if (!i.native) {
+        if (i.code == Op::none || !isnative(i.op)) return {};
+        return {i.code, i.op, i.args};
+    }
+    // Inline assembler: the mnemonic and operands of its text, comment left out.
+    std::string t = trim(i.op.substr(0, i.op.find(';')));
     size_t n = 0;
     while (n < t.size() && !std::isspace(static_cast<unsigned char>(t[n]))) ++n;
     std::string m = lower(t.substr(0, n));
-    if (!inlist(m, picops)) return {};
-    return {m, trim(t.substr(n))};
+    if (!isnative(m)) return {};
+    return {opcode(m), m, trim(t.substr(n))};
 }
 
 // The names of extern candidates an instruction uses: global names that are
-// no generated label. `file` says whether they are its register operand.
+// no generated label. `file` says whether they are its register operand
+// (an "f,d", "f" or "f,b" form).
 std::vector<std::string> externuses(const PicLine& ins, bool& file) {
     std::vector<std::string> out;
-    file = inlist(ins.mnem, fileops);
-    if (!file && !inlist(ins.mnem, literalops)) return out;
+    Form form = info(ins.code).form;
+    file = form == Form::fd || form == Form::f || form == Form::fb;
+    if (!file && form != Form::k) return out;
     std::string ops = file ? ins.ops.substr(0, ins.ops.find(',')) : ins.ops;
     for (const auto& w : nametokens(ops))
         if (isglobal(w) && !isgenlabel(w)) out.push_back(w);
@@ -759,7 +796,7 @@ std::set<std::string> registers(State& st, std::vector<Ins>& code) {
     for (const Ins& i : code) {
         if (i.kind != Ins::Kind::ins) continue;
         bool file;
-        for (const auto& w : externuses(parseins(linetext(i)), file))
+        for (const auto& w : externuses(picline(i), file))
             if (!defined.count(w) && seen.insert(w).second) order.push_back({w, i.src});
     }
     if (order.empty()) return named;
@@ -792,7 +829,7 @@ std::set<std::string> registers(State& st, std::vector<Ins>& code) {
     out.reserve(code.size());
     int skipline = 0;
     for (const Ins& i : code) {
-        PicLine ins = i.kind == Ins::Kind::ins ? parseins(linetext(i)) : PicLine{};
+        PicLine ins = picline(i);
         bool file;
         int bank = 0;
         std::string reg;
@@ -808,14 +845,14 @@ std::set<std::string> registers(State& st, std::vector<Ins>& code) {
                        " (a register outside bank 0 takes 3 instructions)");
             ++st.out->errors;
         }
-        if (bank && inlist(ins.mnem, skipops)) {
+        if (bank && has(ins.code, skips)) {
             report(st, i.src, "error",
                    ins.mnem + " on " + reg +
                        ": a skip cannot test a register outside bank 0 (it would skip "
                        "the return to bank 0); select the bank in #asm");
             ++st.out->errors;
         }
-        if (!ins.mnem.empty()) skipline = inlist(ins.mnem, skipops) ? i.src : 0;
+        if (!ins.mnem.empty()) skipline = has(ins.code, skips) ? i.src : 0;
         if (bank & 1) out.push_back(mkins(Op::bsf, "STATUS,RP0", i.src));
         if (bank & 2) out.push_back(mkins(Op::bsf, "STATUS,RP1", i.src));
         out.push_back(i);
@@ -824,17 +861,14 @@ std::set<std::string> registers(State& st, std::vector<Ins>& code) {
     }
     // The addresses, before the end block.
     auto at = std::find_if(out.begin(), out.end(), [](const Ins& i) {
-        return linetext(i) == "\tinclude\t\"rt-end.inc\"";
+        return i.kind == Ins::Kind::ins && !i.native && i.op == "include" &&
+               i.args == "\"rt-end.inc\"";
     });
-    std::vector<Ins> defs{parseline("; registers named from C", 0)};
+    std::vector<Ins> defs{mktext("; registers named from C", 0)};
     for (const auto& [w, addr] : resolved) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "0x%02X", addr);
-        Ins d;
-        d.kind = Ins::Kind::text;
-        d.op = w + "\tequ\t" + buf;
-        d.src = st.out->endline;
-        defs.push_back(d);
+        defs.push_back(equ(w, buf, st.out->endline));
     }
     out.insert(at, defs.begin(), defs.end());
     code = std::move(out);
@@ -949,7 +983,7 @@ bool handlerdepth(State& st, const Depth& main) {
 void interrupthandler(State& st) {
     if (!st.funcline.count(handler_label) || st.isrline >= st.hooks.size()) return;
     Hook& h = st.hooks[st.isrline];
-    h.plain = h.counted = "__RT_ISR\tequ\t1";
+    h.plain = h.counted = {equ("__RT_ISR", "1", h.src)};
 }
 
 // The startup's call of main takes the first level. Returns whether the
@@ -1000,22 +1034,15 @@ std::vector<std::string> splitlines(const std::string& text) {
     return lines;
 }
 
-// The records with the hooks' lines put in, in the variant of the build.
+// The records with the hooks' records put in, in the variant of the build.
 std::vector<Ins> resolvehooks(const State& st, bool counted) {
     std::vector<Ins> code;
     code.reserve(st.code.size() + st.hooks.size());
     size_t h = 0;
     for (size_t i = 0; i <= st.code.size(); ++i) {
         for (; h < st.hooks.size() && st.hooks[h].at == i; ++h) {
-            const std::string& t = counted ? st.hooks[h].counted : st.hooks[h].plain;
-            size_t start = 0;
-            while (start < t.size()) {
-                size_t nl = t.find('\n', start);
-                code.push_back(parseline(t.substr(start, nl == std::string::npos ? nl : nl - start),
-                                         st.hooks[h].src));
-                if (nl == std::string::npos) break;
-                start = nl + 1;
-            }
+            const std::vector<Ins>& v = counted ? st.hooks[h].counted : st.hooks[h].plain;
+            code.insert(code.end(), v.begin(), v.end());
         }
         if (i < st.code.size()) code.push_back(st.code[i]);
     }
@@ -1060,8 +1087,8 @@ bool readsource(State& st, const std::string& text, std::vector<std::string>& li
 // line after it (lines.size() when there is no end).
 size_t translatelines(State& st, const std::vector<std::string>& lines) {
     const AsOptions& opt = *st.opt;
-    emit(st, "; gpasm source written by zarvo-as from " + *st.file + " for the " + opt.target +
-                 (opt.checked ? " (checked build)" : ""));
+    emittext(st, "; gpasm source written by zarvo-as from " + *st.file + " for the " + opt.target +
+                     (opt.checked ? " (checked build)" : ""));
     size_t i = 0;
     for (; i < lines.size() && !st.ended; ++i) {
         st.line = static_cast<int>(i) + 1;
@@ -1113,10 +1140,11 @@ void checkend(State& st, const std::vector<std::string>& lines, size_t after) {
 // leave free.
 void stackcredit(std::vector<Ins>& code, const AsOptions& opt, const OptFrames& fr) {
     if (!fr.fit || fr.bytes <= 0) return;
-    std::string was = "__RT_MIN_STACK\tequ\t" + std::to_string(opt.minstack);
+    std::string was = equ("__RT_MIN_STACK", std::to_string(opt.minstack), 0).op;
     int left = std::max(0, opt.minstack - fr.bytes);
     for (Ins& i : code)
-        if (linetext(i) == was) i = parseline("__RT_MIN_STACK\tequ\t" + std::to_string(left), i.src);
+        if (i.kind == Ins::Kind::text && i.op == was)
+            i = equ("__RT_MIN_STACK", std::to_string(left), i.src);
 }
 
 // At -O1 and -O2, when there are no errors: the passes over each C
