@@ -2015,7 +2015,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
                 if (linetext(code[i]) == "\tinclude\t\"rt-end.inc\"" && plan.total > 0) {
                     // The frames, a block after the program's data.
                     int src = code[i].src;
-                    out.push_back(parseline("; compiled frames", 0));
+                    out.push_back(mktext("; compiled frames", 0));
                     out.push_back(mkdirective("cblock", "", src));
                     out.push_back(mkdirective("__frames_:" + std::to_string(plan.total), "", src));
                     out.push_back(mkdirective("endc", "", src));

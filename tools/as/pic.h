@@ -172,12 +172,14 @@ inline Ins mktext(const std::string& line, int src) {
 inline Ins mklabel(const std::string& name, int src) {
     Ins i = mktext(name, src);
     i.kind = Ins::Kind::label;
+    i.classify();
     return i;
 }
 
-// One gpasm line, as the handlers write it: "\tmnemonic\toperands" for an
+// A gpasm line read as a record: "\tmnemonic\toperands" for an
 // instruction or a directive, "name" for a label, ";..." for a comment.
-// A native line (inline assembler) keeps its whole text in op.
+// Only inline assembler comes as text; a native line keeps its whole text
+// in op.
 inline Ins parseline(const std::string& s, int src, bool native = false) {
     Ins i;
     i.src = src;

@@ -232,9 +232,9 @@ void definitions(std::vector<Ins>& out, const std::string& lib, const Parts& on,
     const auto& t = rtparts();
     for (size_t p = 0; p < t.size(); ++p)
         if (lib == t[p].lib)
-            out.push_back(parseline(std::string("__RT_USE_") + t[p].sym + "\tequ\t" +
-                                        (on >> p & 1 ? "1" : "0"),
-                                    src));
+            out.push_back(mktext(std::string("__RT_USE_") + t[p].sym + "\tequ\t" +
+                                     (on >> p & 1 ? "1" : "0"),
+                                 src));
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ void placeruntime(std::vector<Ins>& code, const PlaceOptions& opt) {
             // is reached is not.
             bool core = lib == dialect::processor_include, any = core;
             for (size_t p = 0; p < t.size(); ++p) any |= (on >> p & 1) && lib == t[p].lib;
-            if (core) out.push_back(parseline("__RT_PLACE\tequ\t1", i.src));
+            if (core) out.push_back(mktext("__RT_PLACE\tequ\t1", i.src));
             if (any) definitions(out, lib, on, i.src);
             keep = any;
         }
