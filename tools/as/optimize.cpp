@@ -405,22 +405,22 @@ bool depths(Fn& fn) {
 void liveness(Fn& fn) {
     if (!fn.hasflow()) flow(fn);
     size_t n = fn.code.size();
-    std::vector<Eff> eff(n);
-    for (size_t i = 0; i < n; ++i) eff[i] = effectat(fn, i);
+    const Succs* next = fn.next.data();
+    const Eff* eff = fn.effs.data();
     std::vector<Set> in(n, 0);
     fn.liveout.assign(n, 0);
+    Set* out = fn.liveout.data();
+    // Past the last record, when it runs on, everything is read.
+    Set end = n && !fn.code[n - 1].is(Op::goto_) && !fn.code[n - 1].is(Op::return_) ? rALL : 0;
     bool changed = true;
     while (changed) {
         changed = false;
         for (size_t i = n; i-- > 0;) {
-            Set out = 0;
-            const Ins& c = fn.code[i];
-            bool fallsoff = !c.is(Op::goto_) && !c.is(Op::return_) && i + 1 >= n;
-            if (fallsoff) out = rALL;
-            for (size_t s : succs(fn, i)) out |= in[s];
-            Set li = eff[i].use | (out & ~eff[i].kill);
-            if (out != fn.liveout[i] || li != in[i]) {
-                fn.liveout[i] = out;
+            Set o = i + 1 == n ? end : 0;
+            for (size_t k = 0; k < next[i].n; ++k) o |= in[next[i].v[k]];
+            Set li = eff[i].use | (o & ~eff[i].kill);
+            if (o != out[i] || li != in[i]) {
+                out[i] = o;
                 in[i] = li;
                 changed = true;
             }
@@ -435,16 +435,44 @@ void live(Fn& fn) {
     if (!fn.liveok) liveness(fn);
 }
 
-// The records with the replacements `put` (record index -> what it
-// becomes); true when there was one.
-bool replace(std::vector<Ins>& c, const std::map<size_t, std::vector<Ins>>& put) {
+// Rewrites of a pass: record index -> the records it becomes (none: it
+// goes), applied at once by replace().
+using Rewrites = std::map<size_t, std::vector<Ins>>;
+
+// The records with the rewrites `put` in place (they are moved out of put);
+// true when there was one. The flow of the records is gone.
+bool replace(Fn& fn, Rewrites& put) {
     if (put.empty()) return false;
+    fn.noflow();
+    auto& c = fn.code;
+    // In place while no rewrite so far makes more records than it takes:
+    // the records written never pass the one read.
+    long grow = 0;
+    for (const auto& [i, r] : put)
+        if ((grow += static_cast<long>(r.size()) - 1) > 0) break;
+    if (grow <= 0) {
+        size_t w = put.begin()->first;
+        auto it = put.begin();
+        for (size_t r = w; r < c.size(); ++r) {
+            if (it != put.end() && it->first == r) {
+                for (Ins& x : it->second) c[w++] = std::move(x);
+                ++it;
+            } else {
+                if (w != r) c[w] = std::move(c[r]);
+                ++w;
+            }
+        }
+        c.erase(c.begin() + static_cast<long>(w), c.end());
+        return true;
+    }
     std::vector<Ins> out;
     out.reserve(c.size() + put.size());
+    auto it = put.begin();
     for (size_t i = 0; i < c.size(); ++i) {
-        auto it = put.find(i);
-        if (it == put.end()) out.push_back(std::move(c[i]));
-        else out.insert(out.end(), it->second.begin(), it->second.end());
+        if (it != put.end() && it->first == i) {
+            for (Ins& x : it->second) out.push_back(std::move(x));
+            ++it;
+        } else out.push_back(std::move(c[i]));
     }
     c = std::move(out);
     return true;
@@ -456,7 +484,7 @@ bool replace(std::vector<Ins>& c, const std::map<size_t, std::vector<Ins>>& put)
 // holds it after @frame, as after the sequence when k is 0).
 bool frames(Fn& fn) {
     live(fn);
-    std::map<size_t, std::vector<Ins>> put;
+    Rewrites put;
     auto& c = fn.code;
     for (size_t i = 0; i < c.size(); ++i) {
         if (i + 3 < c.size() && c[i].is(Op::movlw) && c[i + 1].is(Op::movwf) &&
@@ -472,7 +500,7 @@ bool frames(Fn& fn) {
             i += 3;
         }
     }
-    return replace(c, put);
+    return replace(fn, put);
 }
 
 // What a location holds: a constant, an address in the frame, the address
@@ -790,7 +818,7 @@ bool values(Fn& fn) {
     fn.allret = true;
     bool falls = true;                // the record before can run on into this one
     bool dropnext = false;
-    std::map<size_t, std::vector<Ins>> put;   // the rewrites, by record (replace)
+    Rewrites put;   // the rewrites, by record (replace)
     const std::string P = dialect::primary, S = dialect::secondary;
     for (size_t i = 0; i < c.size(); ++i) {
         const Ins& in = c[i];
@@ -980,7 +1008,7 @@ bool values(Fn& fn) {
         if (cond && !in.is(Op::goto_)) v.meet(before);   // either path
         if ((in.is(Op::goto_) || in.is(Op::return_)) && !cond) falls = false;
     }
-    return replace(c, put);
+    return replace(fn, put);
 }
 
 // A store into a byte of a global or a compiled frame that a later store
@@ -1008,7 +1036,7 @@ bool deadstore(const Fn& fn, size_t i) {
 // dead: records whose every result is unread, with no other effect.
 bool dead(Fn& fn) {
     live(fn);
-    std::map<size_t, std::vector<Ins>> put;
+    Rewrites put;
     for (size_t i = 0; i < fn.code.size(); ++i) {
         const Ins& in = fn.code[i];
         Eff e = effectat(fn, i);
@@ -1020,7 +1048,7 @@ bool dead(Fn& fn) {
             drop = true;
         if (drop) put[i] = {};
     }
-    return replace(fn.code, put);
+    return replace(fn, put);
 }
 
 // pairs: `call _push_` at depth d and the `call _pop_` that brings the
@@ -1046,7 +1074,7 @@ bool pairs(Fn& fn) {
     // the records as they came. A pair inside one already taken waits for
     // the next round; pairs apart do not change what the others rely on
     // (the value pushed, what is read after them).
-    std::map<size_t, std::vector<Ins>> put;
+    Rewrites put;
     size_t taken = 0;   // records up to here belong to a rewritten pair
     for (size_t i = 0; i < c.size(); ++i) {
         if (!iscall(c[i], sym::push) || fn.depth[i] < 0 || skipped(fn, i))
@@ -1104,7 +1132,7 @@ bool pairs(Fn& fn) {
             taken = j;
         }
     }
-    return replace(c, put);
+    return replace(fn, put);
 }
 
 // compares: `call _gXX_ ; movf _primary,W ; btfsc|btfss STATUS,Z ; goto L`
@@ -1116,7 +1144,7 @@ bool comparesp(Fn& fn) {
     const std::string P = dialect::primary, S = dialect::secondary;
     // Every site in one walk: each replaces its own four records and reads
     // no more than they did.
-    std::map<size_t, std::vector<Ins>> put;
+    Rewrites put;
     for (size_t i = 0; i + 3 < c.size(); ++i) {
         if (!iscompare(c[i]) || skipped(fn, i)) continue;
         if (!c[i + 1].is(Op::movf) || !names(c[i + 1], Reg::primary, Dest::w)) continue;
@@ -1164,7 +1192,7 @@ bool comparesp(Fn& fn) {
         put[i + 1] = put[i + 2] = put[i + 3] = {};
         i += 3;
     }
-    return replace(c, put);
+    return replace(fn, put);
 }
 
 // jumps: a jump to a jump goes to the end of the chain; a jump to the next
@@ -1302,7 +1330,7 @@ bool literals(Fn& fn) {
     auto& c = fn.code;
     // Every site in one walk: each rewrite reads less than the pair it
     // replaces, so what is read after the others stays as it was.
-    std::map<size_t, std::vector<Ins>> put;
+    Rewrites put;
     for (size_t i = 0; i + 1 < c.size(); ++i) {
         if (!c[i].is(Op::movlw) || skipped(fn, i) || skipped(fn, i + 1)) continue;
         const Lit& l = c[i].lit;
@@ -1323,7 +1351,7 @@ bool literals(Fn& fn) {
             }
         }
     }
-    return replace(c, put);
+    return replace(fn, put);
 }
 
 // peep: short runs of records written in fewer words, each with the same
@@ -1357,7 +1385,7 @@ bool peep(Fn& fn) {
             if (x.is(o)) return true;
         return false;
     };
-    std::map<size_t, std::vector<Ins>> rewrites;
+    Rewrites rewrites;
     // Each run is matched in the records as they came (liveness holds for
     // them: a rewrite keeps every value read after it).
     for (size_t i = 0; i < c.size(); ++i) {
@@ -1426,7 +1454,7 @@ bool peep(Fn& fn) {
             continue;
         }
     }
-    return replace(c, rewrites);
+    return replace(fn, rewrites);
 }
 
 using Pass = bool (*)(Fn&);
