@@ -374,7 +374,7 @@ bool depths(Fn& fn) {
         work.pop_back();
         const Ins& in = fn.code[i];
         int d = fn.depth[i];
-        Eff e = effectat(fn, i);
+        const Eff& e = fn.effs[i];   // flow() just made
         if (!e.ok) return false;
         if (iscall(in, sym::push)) ++d;
         else if (iscall(in, sym::pop)) --d;
@@ -391,7 +391,7 @@ bool depths(Fn& fn) {
         if (d < 0) return false;
         bool leaves = in.is(Op::return_) || (in.is(Op::goto_) && in.jx == Exit::ret);
         if (leaves && d != 0) return false;
-        for (size_t s : succs(fn, i)) {
+        for (size_t s : fn.next[i]) {
             if (fn.depth[s] == -1) {
                 fn.depth[s] = d;
                 work.push_back(s);
@@ -1389,6 +1389,8 @@ bool peep(Fn& fn) {
     // Each run is matched in the records as they came (liveness holds for
     // them: a rewrite keeps every value read after it).
     for (size_t i = 0; i < c.size(); ++i) {
+        const Op first = c[i].code;   // every run below starts with one of these
+        if (first != Op::movlw && first != Op::movf && first != Op::bcf) continue;
         int src = c[i].src;
         auto put = [&](size_t n, std::vector<Ins> rep) {
             rewrites[i] = std::move(rep);
@@ -1602,7 +1604,7 @@ struct Site {
     int dc = 0, n = 0;      // depth at the call, bytes released
     // The records from the first argument push to the release: the own
     // slots they touch are in use while the callee's frame is.
-    std::set<size_t> window;
+    std::vector<size_t> window;   // sorted
     std::map<size_t, int> pushes;   // argument pushes: record -> callee offset
 };
 
@@ -1668,6 +1670,8 @@ Layout layout(const Fn& fn) {
             L.sites.push_back(s);
         }
     }
+    std::vector<char> mark(n, 0);   // the records one walk below has seen
+    std::vector<size_t> seen;
     for (size_t i = 0; i < n; ++i) {
         const Ins& in = c[i];
         if (!iscode(in)) continue;
@@ -1681,13 +1685,16 @@ Layout layout(const Fn& fn) {
         int off = -(d + 1);
         bool ref = false;
         std::set<size_t> ends, calls;
-        std::set<size_t> seen;
+        for (size_t j : seen) mark[j] = 0;
+        seen.clear();
         Succs first = succs(fn, i);
         std::vector<size_t> todo(first.begin(), first.end());
         while (!todo.empty()) {
             size_t j = todo.back();
             todo.pop_back();
-            if (!seen.insert(j).second) continue;
+            if (mark[j]) continue;
+            mark[j] = 1;
+            seen.push_back(j);
             if (!iscode(c[j])) {
                 for (size_t s : succs(fn, j)) todo.push_back(s);
                 continue;
@@ -1708,7 +1715,7 @@ Layout layout(const Fn& fn) {
             size_t si = relsite[*ends.begin()];
             Site& s = L.sites[si];
             s.pushes[i] = s.dc - d - 1;
-            s.window.insert(seen.begin(), seen.end());
+            s.window.insert(s.window.end(), seen.begin(), seen.end());
             L.argpush[i] = si;
             for (size_t j : calls)
                 if (j != s.call) L.pending[s.callee].insert(c[j].sym);
@@ -1719,6 +1726,8 @@ Layout layout(const Fn& fn) {
         if (push) L.own.insert(off);
     }
     for (Site& s : L.sites) {
+        std::sort(s.window.begin(), s.window.end());
+        s.window.erase(std::unique(s.window.begin(), s.window.end()), s.window.end());
         size_t si = static_cast<size_t>(&s - L.sites.data());
         // A call without arguments right before the release of locals.
         if (s.pushes.empty()) s.rel = 0, s.n = 0;
@@ -1754,7 +1763,8 @@ Layout layout(const Fn& fn) {
         call.depth = s.dc;
         call.args = s.n;
         for (const Site& t : L.sites)
-            if (&t != &s && t.window.count(s.call)) call.waiting.push_back({symtext(t.callee), t.n});
+            if (&t != &s && std::binary_search(t.window.begin(), t.window.end(), s.call))
+                call.waiting.push_back({symtext(t.callee), t.n});
         L.calls.push_back(call);
     }
     return L;
@@ -1872,8 +1882,17 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
 void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::string>& out) {
     if (x.kind != Ins::Kind::ins) return;
     if (!x.native && x.is(Op::call)) return;
-    for (const auto& w : nametokens(x.op + " " + x.args))
-        if (funcs.count(w)) out.insert(w);
+    auto note = [&](std::string_view w) {
+        if (auto it = funcs.find(std::string(w)); it != funcs.end()) out.insert(*it);
+    };
+    // An instruction of the op list names its operand's name, and others
+    // only where classify() saw more.
+    if (x.code != Op::none && !x.morenames) {
+        if (x.sym) note(symtext(x.sym));
+        return;
+    }
+    eachname(x.op, note);
+    eachname(x.args, note);
 }
 
 }  // namespace
