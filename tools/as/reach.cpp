@@ -28,10 +28,17 @@ bool isinclude(const Ins& i, const std::string& file) {
            i.args == "\"" + file + "\"";
 }
 
-// The names an instruction mentions (comment left out).
-std::vector<std::string> names(const Ins& i) {
+// Calls f with each name an instruction mentions (comment left out): an
+// instruction of the op list its operand's name, unless classify() saw
+// more; any other line the names in its text.
+template <class F>
+void mentioned(const Ins& i, F f) {
+    if (!i.native && i.code != Op::none && !i.morenames) {
+        if (i.sym) f(std::string_view(symtext(i.sym)));
+        return;
+    }
     std::string t = i.native ? i.op : i.op + " " + i.args;
-    return nametokens(t.substr(0, t.find(';')));
+    eachname(std::string_view(t).substr(0, t.find(';')), f);
 }
 
 // A skip of the op list, or a line of inline assembler that starts with one.
@@ -119,8 +126,8 @@ Parts closure(Parts direct) {
 
 // The part a label belongs to, and whether it is the part's entry
 // (a label that starts its code, not one inside it).
-std::map<std::string, std::pair<size_t, bool>> labelmap() {
-    std::map<std::string, std::pair<size_t, bool>> m;
+std::map<std::string, std::pair<size_t, bool>, std::less<>> labelmap() {
+    std::map<std::string, std::pair<size_t, bool>, std::less<>> m;
     const auto& t = rtparts();
     for (size_t p = 0; p < t.size(); ++p) {
         for (const Routine& r : t[p].entries) m[r.name] = {p, true};
@@ -135,8 +142,9 @@ Parts named(const std::vector<Ins>& code) {
     Parts on = 0;
     for (const Ins& i : code) {
         if (i.kind != Ins::Kind::ins || isdirective(i) || i.op == "include") continue;
-        for (const auto& n : names(i))
+        mentioned(i, [&](std::string_view n) {
             if (auto l = labels.find(n); l != labels.end()) on |= Parts{1} << l->second.first;
+        });
     }
     return on;
 }
@@ -157,9 +165,9 @@ std::set<std::string> inlinecalls(std::vector<Ins>& code) {
     for (size_t i = 0; i < code.size(); ++i) {
         const Ins& x = code[i];
         if (x.kind != Ins::Kind::ins || isdirective(x) || x.op == "include") continue;
-        for (const auto& n : names(x)) {
+        mentioned(x, [&](std::string_view n) {
             auto l = labels.find(n);
-            if (l == labels.end()) continue;
+            if (l == labels.end()) return;
             size_t p = l->second.first;
             bool ok = x.is(Op::call) && x.args == n && l->second.second && !t[p].inlined.empty() &&
                       !own[i].empty() && !native.count(own[i]) && !afterskip(code, i);
@@ -169,7 +177,7 @@ std::set<std::string> inlinecalls(std::vector<Ins>& code) {
             } else {
                 fixed |= Parts{1} << p;
             }
-        }
+        });
     }
     std::vector<size_t> cand;
     Parts called = 0;
