@@ -135,6 +135,9 @@ struct Fn {
     std::vector<Eff> effs;     // flow(): each record's effect()
     const Ins* flowof = nullptr;   // the records flow() read (a new vector is new records)
     bool hasflow() const { return flowof == code.data() && next.size() == code.size(); }
+    // depths() agreed for the records as they are.
+    const Ins* depthof = nullptr;
+    bool hasdepth() const { return depthof == code.data() && hasflow() && depth.size() == code.size(); }
     void noflow() { flowof = nullptr; }
     // The record a goto names, or code.size() for none in the function.
     size_t target(const Ins& jump) const {
@@ -147,12 +150,13 @@ struct Fn {
 // The resources an instruction reads and writes.
 Eff effect(const Fn& fn, const Ins& i) {
     Eff e;
-    if (!iscode(i)) return e;
-    if (i.native) {
-        e.ok = false;
+    const Op op = i.code;
+    if (op == Op::none) {
+        // A label, a kept line or a data directive does nothing; inline
+        // assembler and any other line are not understood.
+        if (i.kind == Ins::Kind::ins && (i.native || !isdirective(i))) e.ok = false;
         return e;
     }
-    const Op op = i.code;
     auto def = [&](Set s) { e.kill |= s, e.clob |= s; };
     if (op == Op::frame) {
         Set r = 0;
@@ -364,6 +368,7 @@ bool wconst(const Fn& fn, size_t i, int& v) {
 // paths reach a record at different depths.
 bool depths(Fn& fn) {
     flow(fn);
+    fn.depthof = nullptr;
     size_t n = fn.code.size();
     fn.depth.assign(n, -1);
     if (n == 0) return true;
@@ -398,6 +403,7 @@ bool depths(Fn& fn) {
             } else if (fn.depth[s] != d) return false;
         }
     }
+    fn.depthof = fn.code.data();
     return true;
 }
 
@@ -1546,7 +1552,7 @@ bool rounds(Fn& fn, const Trace& t, const PassDef* const (&passes)[N]) {
     // The depths and the liveness stay as they are while no pass changes
     // the records.
     fn.liveok = false;
-    if (!depths(fn)) return false;
+    if (!fn.hasdepth() && !depths(fn)) return false;
     dumped(fn, t, "depths", 0);
     for (int round = 0; round < 40; ++round) {
         bool changed = false;
@@ -1560,7 +1566,7 @@ bool rounds(Fn& fn, const Trace& t, const PassDef* const (&passes)[N]) {
         }
         if (!changed) break;
     }
-    return depths(fn);
+    return fn.hasdepth() || depths(fn);
 }
 
 // The passes before the frame accesses are lowered; false leaves the
