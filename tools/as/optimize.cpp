@@ -1064,6 +1064,8 @@ bool dead(Fn& fn) {
 //   nothing in between touches _secondary: the push becomes
 //   `movf _primary,W ; movwf _secondary`, the pop goes.
 bool pairs(Fn& fn) {
+    if (std::none_of(fn.code.begin(), fn.code.end(), [](const Ins& x) { return iscall(x, sym::push); }))
+        return false;
     live(fn);
     int next = 0;
     Vals v;
