@@ -30,7 +30,9 @@
 #include <string>
 #include <vector>
 
+#include "passes.h"
 #include "pic.h"
+#include "reach.h"
 #include "records.h"
 #include "translate.h"
 

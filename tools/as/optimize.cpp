@@ -29,6 +29,7 @@
 #include "names.h"
 #include "passes.h"
 #include "pic.h"
+#include "reach.h"
 #include "routines.h"
 
 namespace zarvo::tools {

@@ -1,10 +1,12 @@
-// The passes of tools/as/optimize.cpp by name: the list of them (zarvo-as
-// -d), and one pass at a time over the records of one C function, for the
-// tests of each pass (tests/passes). The facts that optimize() gathers
-// between functions come from a PassEnv instead; its defaults are those
-// optimize() starts from.
+// The optimiser (tools/as/optimize.cpp): its options and what it did, the
+// passes by name (the list of them, zarvo-as -d), and one pass at a time
+// over the records of one C function, for the tests of each pass
+// (tests/passes). For one pass, the facts that optimize() gathers between
+// functions come from a PassEnv instead; its defaults are those optimize()
+// starts from.
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +16,46 @@
 #include "pic.h"
 
 namespace zarvo::tools {
+
+// zarvo-as -d: the passes (optimize.cpp's names) after which the records
+// of each function are written to `to`, as recordline writes them.
+struct PassDump {
+    std::set<std::string, std::less<>> passes;
+    FILE* to = nullptr;   // nullptr: nothing is written
+};
+
+struct OptOptions {
+    int level = 1;                      // 0: the literal translation
+    std::vector<std::string> literal;   // functions left as translated
+    // Processor registers named from C (PORTB_): their values change on
+    // their own, so the passes keep every access to them and remember none.
+    std::set<std::string> volatiles;
+    // Compiled frames: 0 every function keeps the software stack, 1 only
+    // where they take no more RAM than it (frames.h, framesfit), 2 for
+    // every function the plan allows.
+    int frames = 1;
+    PassDump dump;
+};
+
+// What optimize() did, for polish().
+struct OptDone {
+    std::set<std::string> optimised;   // the functions the passes rewrote
+    std::set<std::string> wresult;     // of those, the ones that return with W = _primary
+    std::set<std::string> inlined;     // functions with run-time calls written in place since
+};
+
+// The compiled frames the optimiser placed (block __frames_).
+struct OptFrames {
+    int bytes = 0;
+    bool fit = false;   // they take no more RAM than the software stack would
+};
+
+// The optimising passes over the code of each C function (optimize.cpp).
+OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* done = nullptr);
+
+// The last passes again over the functions optimize() rewrote, once the
+// run-time calls are written in place (reach.cpp, inlineruntime).
+void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done);
 
 // What a C function reads of _primary and _secondary as it starts.
 struct EntryReads {

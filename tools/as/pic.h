@@ -1,13 +1,12 @@
 // The translator's output as records: one per gpasm line, each an
 // instruction, a label or a line kept as written (directives of the data
 // and include lines, comments), tagged with the dialect line it came from.
-// The passes of tools/as/optimize.cpp work on these records; text() writes
-// them as gpasm source.
+// The translator's handlers build them, the passes of tools/as/optimize.cpp
+// work on them, and linetext() is the one printer that writes them as gpasm
+// source. Their operands are classified and their names interned once, when
+// a record is made (pic.cpp).
 #pragma once
 
-#include <cstdio>
-#include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -224,50 +223,5 @@ inline std::string recordline(const Ins& i) {
     if (i.src > 0) s += "\t; " + std::to_string(i.src);
     return s;
 }
-
-// zarvo-as -d: the passes (optimize.cpp's names) after which the records
-// of each function are written to `to`, as recordline writes them.
-struct PassDump {
-    std::set<std::string, std::less<>> passes;
-    FILE* to = nullptr;   // nullptr: nothing is written
-};
-
-struct OptOptions {
-    int level = 1;                      // 0: the literal translation
-    std::vector<std::string> literal;   // functions left as translated
-    // Processor registers named from C (PORTB_): their values change on
-    // their own, so the passes keep every access to them and remember none.
-    std::set<std::string> volatiles;
-    // Compiled frames: 0 every function keeps the software stack, 1 only
-    // where they take no more RAM than it (frames.h, framesfit), 2 for
-    // every function the plan allows.
-    int frames = 1;
-    PassDump dump;
-};
-
-// The function each record belongs to ("" outside functions), as the
-// optimiser cuts them: from its label to the next function, the string
-// table, a text line, or an include or end (reach.cpp).
-std::vector<std::string> owners(const std::vector<Ins>& code);
-
-// What optimize() did, for polish().
-struct OptDone {
-    std::set<std::string> optimised;   // the functions the passes rewrote
-    std::set<std::string> wresult;     // of those, the ones that return with W = _primary
-    std::set<std::string> inlined;     // functions with run-time calls written in place since
-};
-
-// The compiled frames the optimiser placed (block __frames_).
-struct OptFrames {
-    int bytes = 0;
-    bool fit = false;   // they take no more RAM than the software stack would
-};
-
-// The optimising passes over the code of each C function (optimize.cpp).
-OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* done = nullptr);
-
-// The last passes again over the functions optimize() rewrote, once the
-// run-time calls are written in place (reach.cpp, inlineruntime).
-void polish(std::vector<Ins>& code, const OptOptions& opt, const OptDone& done);
 
 }  // namespace zarvo::tools

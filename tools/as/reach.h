@@ -11,6 +11,11 @@
 
 namespace zarvo::tools {
 
+// The function each record belongs to ("" outside functions), as the
+// optimiser cuts them: from its label to the next function, the string
+// table, a text line, or an include or end (reach.cpp).
+std::vector<std::string> owners(const std::vector<Ins>& code);
+
 struct PlaceOptions {
     int level = 1;  // 0: the code as it is, every part of each library placed
 };

@@ -23,6 +23,7 @@
 
 #include "dialect.h"
 #include "names.h"
+#include "passes.h"
 #include "pic.h"
 #include "reach.h"
 
