@@ -18,63 +18,70 @@ enum class Form : uint8_t { none, fd, f, fb, k, label };
 // "f,d" form and its literal form (addwf and addlw are both add).
 enum class Alu : uint8_t { none, add, sub, and_, ior, xor_ };
 
-// Flags: what an instruction sets of STATUS, and how it goes on.
-enum : uint8_t {
-    setz = 1,    // sets Z from its result
-    setc = 2,    // sets C (and DC) from its result
-    skips = 4,   // may skip the next instruction
-    jumps = 8,   // goes to its label, never on
-    calls = 16,  // calls its routine and comes back
-    leaves = 32, // returns from the function
-    pseudo = 64  // written by the passes, lowered before gpasm sees it
+// Flags: what an instruction sets of STATUS, what else it reads, and how
+// it goes on.
+enum : uint16_t {
+    setz = 1,      // sets Z from its result
+    setc = 2,      // sets C (and DC) from its result
+    skips = 4,     // may skip the next instruction
+    jumps = 8,     // goes to its label, never on
+    calls = 16,    // calls its routine and comes back
+    leaves = 32,   // returns from the function
+    pseudo = 64,   // written by the passes, lowered before gpasm sees it
+    readw = 128,   // reads W
+    tracked = 256, // a file-register instruction whose effect the passes know:
+                   // it reads its register (but movwf, clrf) and writes its result
+                   // to the destination
+    samef = 512    // with destination F it writes back what it read (movf f,F)
 };
 
-// name, text, form, alu, flags, words
-#define ZARVO_OPS(X)                                  \
-    X(addwf, "addwf", fd, add, setz | setc, 1)        \
-    X(andwf, "andwf", fd, and_, setz, 1)              \
-    X(clrf, "clrf", f, none, setz, 1)                 \
-    X(clrw, "clrw", none, none, setz, 1)              \
-    X(comf, "comf", fd, none, setz, 1)                \
-    X(decf, "decf", fd, none, setz, 1)                \
-    X(decfsz, "decfsz", fd, none, skips, 1)           \
-    X(incf, "incf", fd, none, setz, 1)                \
-    X(incfsz, "incfsz", fd, none, skips, 1)           \
-    X(iorwf, "iorwf", fd, ior, setz, 1)               \
-    X(movf, "movf", fd, none, setz, 1)                \
-    X(movwf, "movwf", f, none, 0, 1)                  \
-    X(nop, "nop", none, none, 0, 1)                   \
-    X(rlf, "rlf", fd, none, setc, 1)                  \
-    X(rrf, "rrf", fd, none, setc, 1)                  \
-    X(subwf, "subwf", fd, sub, setz | setc, 1)        \
-    X(swapf, "swapf", fd, none, 0, 1)                 \
-    X(xorwf, "xorwf", fd, xor_, setz, 1)              \
-    X(bcf, "bcf", fb, none, 0, 1)                     \
-    X(bsf, "bsf", fb, none, 0, 1)                     \
-    X(btfsc, "btfsc", fb, none, skips, 1)             \
-    X(btfss, "btfss", fb, none, skips, 1)             \
-    X(addlw, "addlw", k, add, setz | setc, 1)         \
-    X(andlw, "andlw", k, and_, setz, 1)               \
-    X(call, "call", label, none, calls, 1)            \
-    X(clrwdt, "clrwdt", none, none, 0, 1)             \
-    X(goto_, "goto", label, none, jumps, 1)           \
-    X(iorlw, "iorlw", k, ior, setz, 1)                \
-    X(movlw, "movlw", k, none, 0, 1)                  \
-    X(retfie, "retfie", none, none, leaves, 1)        \
-    X(retlw, "retlw", k, none, leaves, 1)             \
-    X(return_, "return", none, none, leaves, 1)       \
-    X(sleep, "sleep", none, none, 0, 1)               \
-    X(sublw, "sublw", k, sub, setz | setc, 1)         \
-    X(xorlw, "xorlw", k, xor_, setz, 1)               \
-    X(frame, "@frame", fd, none, pseudo, 0)           \
-    X(ldf, "@ldf", k, none, pseudo, 0)                \
-    X(stf, "@stf", k, none, pseudo, 0)
+// name, text, form, alu, flags, words, cycles (a skip: when it does not
+// skip; one more when it does)
+#define ZARVO_OPS(X)                                                   \
+    X(addwf, "addwf", fd, add, setz | setc | readw | tracked, 1, 1)     \
+    X(andwf, "andwf", fd, and_, setz | readw | tracked, 1, 1)           \
+    X(clrf, "clrf", f, none, setz | tracked, 1, 1)                      \
+    X(clrw, "clrw", none, none, setz, 1, 1)                             \
+    X(comf, "comf", fd, none, setz | tracked, 1, 1)                     \
+    X(decf, "decf", fd, none, setz | tracked, 1, 1)                     \
+    X(decfsz, "decfsz", fd, none, skips, 1, 1)                          \
+    X(incf, "incf", fd, none, setz | tracked, 1, 1)                     \
+    X(incfsz, "incfsz", fd, none, skips, 1, 1)                          \
+    X(iorwf, "iorwf", fd, ior, setz | readw | tracked, 1, 1)            \
+    X(movf, "movf", fd, none, setz | tracked | samef, 1, 1)             \
+    X(movwf, "movwf", f, none, readw | tracked, 1, 1)                   \
+    X(nop, "nop", none, none, 0, 1, 1)                                  \
+    X(rlf, "rlf", fd, none, setc, 1, 1)                                 \
+    X(rrf, "rrf", fd, none, setc, 1, 1)                                 \
+    X(subwf, "subwf", fd, sub, setz | setc | readw | tracked, 1, 1)     \
+    X(swapf, "swapf", fd, none, 0, 1, 1)                                \
+    X(xorwf, "xorwf", fd, xor_, setz | readw | tracked, 1, 1)           \
+    X(bcf, "bcf", fb, none, 0, 1, 1)                                    \
+    X(bsf, "bsf", fb, none, 0, 1, 1)                                    \
+    X(btfsc, "btfsc", fb, none, skips, 1, 1)                            \
+    X(btfss, "btfss", fb, none, skips, 1, 1)                            \
+    X(addlw, "addlw", k, add, setz | setc | readw, 1, 1)                \
+    X(andlw, "andlw", k, and_, setz | readw, 1, 1)                      \
+    X(call, "call", label, none, calls, 1, 2)                           \
+    X(clrwdt, "clrwdt", none, none, 0, 1, 1)                            \
+    X(goto_, "goto", label, none, jumps, 1, 2)                          \
+    X(iorlw, "iorlw", k, ior, setz | readw, 1, 1)                       \
+    X(movlw, "movlw", k, none, 0, 1, 1)                                 \
+    X(retfie, "retfie", none, none, leaves, 1, 2)                       \
+    X(retlw, "retlw", k, none, leaves, 1, 2)                            \
+    X(return_, "return", none, none, leaves, 1, 2)                      \
+    X(sleep, "sleep", none, none, 0, 1, 1)                              \
+    X(sublw, "sublw", k, sub, setz | setc | readw, 1, 1)                \
+    X(xorlw, "xorlw", k, xor_, setz | readw, 1, 1)                      \
+    X(frame, "@frame", fd, none, pseudo, 0, 0)                          \
+    X(ldf, "@ldf", k, none, pseudo, 0, 0)                               \
+    X(stf, "@stf", k, none, pseudo, 0, 0)
 
 // Op::none: not an instruction of the list (a directive, a label, a
 // comment, a line of inline assembler).
 enum class Op : uint8_t {
     none,
-#define ZARVO_OP_ENUM(name, text, form, alu, flags, words) name,
+#define ZARVO_OP_ENUM(name, text, form, alu, flags, words, cycles) name,
     ZARVO_OPS(ZARVO_OP_ENUM)
 #undef ZARVO_OP_ENUM
 };
@@ -83,21 +90,22 @@ struct OpInfo {
     std::string_view text;
     Form form;
     Alu alu;
-    uint8_t flags;
-    int words;   // program words once lowered (a pseudo-instruction: 0, not yet known)
+    uint16_t flags;
+    int words;    // program words once lowered (a pseudo-instruction: 0, not yet known)
+    int cycles;   // instruction cycles (a pseudo-instruction: 0, not yet known)
 };
 
 inline constexpr std::array opinfo = {
-    OpInfo{"", Form::none, Alu::none, 0, 0},
-#define ZARVO_OP_INFO(name, text, form, alu, flags, words) \
-    OpInfo{text, Form::form, Alu::alu, static_cast<uint8_t>(flags), words},
+    OpInfo{"", Form::none, Alu::none, 0, 0, 0},
+#define ZARVO_OP_INFO(name, text, form, alu, flags, words, cycles) \
+    OpInfo{text, Form::form, Alu::alu, static_cast<uint16_t>(flags), words, cycles},
     ZARVO_OPS(ZARVO_OP_INFO)
 #undef ZARVO_OP_INFO
 };
 
 constexpr const OpInfo& info(Op o) { return opinfo[static_cast<size_t>(o)]; }
 constexpr std::string_view optext(Op o) { return info(o).text; }
-constexpr bool has(Op o, uint8_t flag) { return (info(o).flags & flag) != 0; }
+constexpr bool has(Op o, uint16_t flag) { return (info(o).flags & flag) != 0; }
 
 // The Op of a mnemonic text; Op::none for any other word.
 constexpr Op opcode(std::string_view text) {

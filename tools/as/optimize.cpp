@@ -249,15 +249,18 @@ Eff effect(const Fn& fn, const Ins& i) {
     // names (NAME_) can be such registers or shared with the handler.
     bool mem = dst == rMEM || (r == rSP && dst == rSP) ||
                (i.rk == Reg::global && fn.isvol(i.sym));
-    if (op == Op::movwf) {
-        e.use = rW | at;
-        def(r);
-        e.side = r == rMEM || r == rSP;
+    // The file-register instructions the passes know, by the op list: what
+    // each reads besides its register, what it sets, where its result goes.
+    const uint16_t fl = info(op).flags;
+    if (!(fl & tracked)) {
+        e.ok = false;
         return e;
     }
-    if (op == Op::clrf) {
-        e.use = at;
-        def(r | rZ);
+    Set sets = (fl & setz ? rZ : 0) | (fl & setc ? rC : 0);
+    Set w = fl & readw ? rW : 0;
+    if (info(op).form == Form::f) {   // movwf, clrf: they write the register, never read it
+        e.use = w | at;
+        def(r | sets);
         e.side = r == rMEM || r == rSP;
         return e;
     }
@@ -265,25 +268,9 @@ Eff effect(const Fn& fn, const Ins& i) {
         e.ok = false;
         return e;
     }
-    if (op == Op::movf) {
-        e.use = r | at;
-        def((i.dk == Dest::w ? rW : 0) | rZ);
-        e.side = mem;
-        return e;
-    }
-    if (op == Op::incf || op == Op::decf || op == Op::comf) {
-        e.use = r | at;
-        def(dst | rZ);
-        e.side = mem;
-        return e;
-    }
-    if (op == Op::addwf || op == Op::subwf || op == Op::andwf || op == Op::iorwf || op == Op::xorwf) {
-        e.use = r | rW | at;
-        def(dst | rZ | ((op == Op::addwf || op == Op::subwf) ? rC : 0));
-        e.side = mem;
-        return e;
-    }
-    e.ok = false;
+    e.use = r | w | at;
+    def((fl & samef && i.dk == Dest::f ? 0 : dst) | sets);
+    e.side = mem;
     return e;
 }
 
