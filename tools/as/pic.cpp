@@ -3,6 +3,7 @@
 #include "pic.h"
 
 #include <cctype>
+#include <cstdio>
 #include <deque>
 #include <unordered_map>
 
@@ -110,6 +111,12 @@ Lit literal(std::string_view s) {
         }
     }
     return l;
+}
+
+std::string hexlit(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "0x%02X", v & 0xFF);
+    return buf;
 }
 
 void Ins::classify() {

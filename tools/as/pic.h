@@ -136,6 +136,8 @@ struct Ins {
 
 // The literal an operand text gives (Lit).
 Lit literal(std::string_view s);
+// The literal text of a byte: "0x0A".
+std::string hexlit(int v);
 
 inline Ins mkins(Op code, const std::string& args, int src) {
     Ins i;

@@ -160,12 +160,6 @@ void hook(State& st, std::vector<Ins> plain, std::vector<Ins> counted) {
     st.hooks.push_back({st.code.size(), std::move(plain), std::move(counted), st.line});
 }
 
-std::string hex(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "0x%02X", v & 0xFF);
-    return buf;
-}
-
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t");
     if (b == std::string::npos) return "";
@@ -237,7 +231,7 @@ bool immediate(State& st, const std::string& op, std::string& lit) {
         return true;
     }
     if (!number(st, v, byte)) return false;
-    lit = hex(byte);
+    lit = hexlit(byte);
     return true;
 }
 
@@ -342,7 +336,7 @@ void computedjump(State& st) {
 
 // One string-table slot: retlw c.
 void slot(State& st, int c) {
-    emit(st, Op::retlw, hex(c));
+    emit(st, Op::retlw, hexlit(c));
     ++st.slots;
 }
 
@@ -507,7 +501,7 @@ void end(State& st) {
     std::vector<Ins> stubs;
     for (size_t i = 0; i < st.out->functions.size(); ++i) {
         stubs.push_back(mklabel("__t_cf" + std::to_string(i), st.line));
-        stubs.push_back(mkins(Op::movlw, hex(static_cast<int>(i)), st.line));
+        stubs.push_back(mkins(Op::movlw, hexlit(static_cast<int>(i)), st.line));
         stubs.push_back(mkins(Op::movwf, "__rt_t0", st.line));
         stubs.push_back(mkins(Op::goto_, "__rt_cfault", st.line));
     }
