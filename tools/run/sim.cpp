@@ -1,0 +1,425 @@
+// A run of an assembled program in gpsim: the command file, the log read
+// back, the snapshots, the pin record and the timed calls.
+#include "sim.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+#include "dialect.h"
+#include "gpasm.h"
+
+namespace zarvo::tools::sim {
+
+namespace {
+
+std::string hexnum(long v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "0x%lx", v);
+    return buf;
+}
+
+long symbol(const Program& p, const char* name) {
+    auto it = p.sym.find(name);
+    return it == p.sym.end() ? -1 : it->second;
+}
+
+long eebytes(const Program& p) {
+    long n = symbol(p, "__t_ee_bytes");
+    return n < 0 ? 0 : n;
+}
+
+// The data EEPROM as the plan wants it before the run: blank (0xFF) as on
+// a new chip, then the plan's bytes. gpsim starts it cleared.
+std::string eepromsetup(const Program& p, const Plan& plan) {
+    std::string s;
+    for (long k = 0; k < eebytes(p); ++k) {
+        auto it = plan.eeprom.find(k);
+        s += "eeData[" + hexnum(k) + "] = " + hexnum(it == plan.eeprom.end() ? 0xff : it->second) + "\n";
+    }
+    return s;
+}
+
+// The addresses a snapshot reads: main's result, the stack pointer, the
+// call-depth trap's index, every global, and the plan's registers.
+std::vector<long> ramreads(const Program& p, const Plan& plan) {
+    std::set<long> a;
+    for (const char* n : {dialect::primary, dialect::stackptr, "__rt_t0"})
+        if (symbol(p, n) >= 0) a.insert(symbol(p, n));
+    for (const auto& d : p.tr.data)
+        for (int k = 0; k < d.size; ++k)
+            if (p.sym.count(d.name)) a.insert(p.sym.at(d.name) + k);
+    a.insert(plan.addresses.begin(), plan.addresses.end());
+    return {a.begin(), a.end()};
+}
+
+std::string dump(const Program& p, const std::vector<long>& ram) {
+    std::string s = "pc\ncycles\necho @@RAM\n";
+    for (long a : ram) s += "ramData[" + hexnum(a) + "]\n";
+    s += "echo @@EEPROM\n";
+    for (long k = 0; k < eebytes(p); ++k) s += "eeData[" + hexnum(k) + "]\n";
+    return s;
+}
+
+// Fault traps: a stop there ends the run wherever it happens.
+std::string faultbreaks(const Program& p) {
+    std::string s = "break e " + hexnum(symbol(p, "__rt_fault")) + "\n";
+    if (symbol(p, "__rt_cfault") >= 0 && symbol(p, "__rt_t0") >= 0)
+        s += "break e " + hexnum(symbol(p, "__rt_cfault")) + "\n";
+    return s;
+}
+
+// "pc = 0x11" anywhere in a line.
+bool readpc(const std::string& l, long& pc) {
+    size_t k = l.find("pc = 0x");
+    if (k == std::string::npos) return false;
+    pc = std::strtol(l.c_str() + k + 7, nullptr, 16);
+    return true;
+}
+
+// "267 = 0x0000010B", the reply to `cycles`, possibly after a prompt.
+bool readcycles(const std::string& l, long& cycles) {
+    size_t k = l.find(" = 0x");
+    if (k == std::string::npos || k == 0) return false;
+    size_t b = k;
+    while (b > 0 && l[b - 1] >= '0' && l[b - 1] <= '9') --b;
+    if (b == k || (b > 0 && l[b - 1] != ' ')) return false;
+    cycles = std::atol(l.c_str() + b);
+    return true;
+}
+
+// "p16c84.ramData[$12] = $41" and "p16c84.eeData[$3] = $42".
+bool readbyte(const std::string& l, const char* array, long& addr, int& value) {
+    size_t a = l.find(array), v = l.find("] = $");
+    if (a == std::string::npos || v == std::string::npos) return false;
+    addr = std::strtol(l.c_str() + a + std::string(array).size(), nullptr, 16);
+    value = static_cast<int>(std::strtol(l.c_str() + v + 5, nullptr, 16));
+    return true;
+}
+
+// The blocks of the log: each "@@AT T" or "@@STOP" with what followed it.
+struct Block {
+    long target = -1;   // T of @@AT T; -1 for @@STOP
+    bool final = false; // after the last reset
+    Snapshot snap;
+};
+
+std::vector<Block> readblocks(const std::string& log, long lastreset) {
+    std::vector<Block> out;
+    std::istringstream in(log);
+    std::string l;
+    bool final = lastreset <= 0;
+    int phase = 0;  // 1 stop lines, 2 RAM, 3 EEPROM, 0 elsewhere
+    while (std::getline(in, l)) {
+        size_t m = l.find("@@");
+        if (m != std::string::npos) {
+            std::string mark = l.substr(m + 2);
+            if (mark.rfind("AT ", 0) == 0 || mark == "STOP") {
+                Block b;
+                b.target = mark == "STOP" ? -1 : std::atol(mark.c_str() + 3);
+                b.final = final;
+                out.push_back(b);
+                phase = 1;
+            } else if (mark.rfind("RESET ", 0) == 0) {
+                if (std::atol(mark.c_str() + 6) == lastreset) final = true;
+                phase = 0;
+            } else if (mark == "RAM") phase = 2;
+            else if (mark == "EEPROM") phase = 3;
+            else phase = 0;
+            continue;
+        }
+        if (out.empty()) continue;
+        Snapshot& s = out.back().snap;
+        long addr;
+        int value;
+        if (phase == 1) {
+            if (s.pc < 0) readpc(l, s.pc);
+            else if (s.cycle < 0) readcycles(l, s.cycle);
+        } else if (phase == 2 && readbyte(l, "ramData[$", addr, value)) s.ram[addr] = value;
+        else if (phase == 3 && readbyte(l, "eeData[$", addr, value)) s.eeprom[addr] = value;
+    }
+    return out;
+}
+
+// The stimuli and resets common to both kinds of run: everything up to the
+// last reset, with a `break c` before each event. `events` maps a cycle to
+// whether it is a probe (dump) and a reset.
+struct Event {
+    bool probe = false, reset = false;
+};
+
+std::string segments(const Program& p, const std::map<long, Event>& events, long lastreset,
+                     const std::string& dumps, bool armhalt) {
+    std::string s, halt = "break e " + hexnum(symbol(p, "__rt_halt")) + "\n";
+    if (armhalt && lastreset <= 0) s += halt;
+    for (const auto& [t, ev] : events) {
+        if (t > 0) s += "break c " + std::to_string(t - 1) + "\nrun\n";
+        if (ev.probe) s += "echo @@AT " + std::to_string(t) + "\n" + dumps;
+        if (ev.reset) {
+            s += "reset\necho @@RESET " + std::to_string(t) + "\n";
+            if (armhalt && t == lastreset) s += halt;
+        }
+    }
+    return s;
+}
+
+long lastof(const std::vector<long>& v) {
+    long last = 0;
+    for (long x : v) last = std::max(last, x);
+    return last;
+}
+
+}  // namespace
+
+bool loadprogram(Program& p, const WorkDir& work, const std::string& name, std::string& error) {
+    std::string lst = work.file(name + ".lst");
+    p.cod = work.file(name + ".cod");
+    p.sym = listingsymbols(lst);
+    std::vector<std::string> need = {"__rt_halt", "__rt_fault", dialect::primary,
+                                     dialect::stackptr, "__t_ram_end"};
+    for (const auto& d : p.tr.data) need.push_back(d.name);
+    for (const auto& n : need)
+        if (!p.sym.count(n)) {
+            error = n + " is missing from the assembled program";
+            return false;
+        }
+    // Code lines of the listing: "0011   2069           00109 ...".
+    std::string text;
+    readfile(lst, text);
+    std::istringstream in(text);
+    std::string l;
+    auto hex4 = [&](size_t at) {
+        if (l.size() < at + 4) return false;
+        for (size_t k = at; k < at + 4; ++k)
+            if (!std::isxdigit(static_cast<unsigned char>(l[k])) ||
+                std::islower(static_cast<unsigned char>(l[k])))
+                return false;
+        return true;
+    };
+    while (std::getline(in, l))
+        if (hex4(0) && l.compare(4, 3, "   ") == 0 && hex4(7) && l.size() > 11 && l[11] == ' ')
+            p.code[std::strtol(l.substr(0, 4).c_str(), nullptr, 16)] =
+                static_cast<int>(std::strtol(l.substr(7, 4).c_str(), nullptr, 16));
+    return true;
+}
+
+bool limitstop(const std::string& how) {
+    return how == "cycle limit" || how == "timeout (wall clock)";
+}
+
+bool run(const Program& p, const Plan& plan, const WorkDir& work, const std::string& prefix,
+         Result& r, std::string& error) {
+    std::string gpsim = findonpath("gpsim");
+    std::string stc = work.file(prefix + "run.stc"), log = work.file(prefix + "run.log"),
+                pinlog = work.file(prefix + "pins.log");
+    pins::PortRegs regs = pins::portregs(p.sym);
+    std::map<long, Event> events;
+    for (long t : plan.probes)
+        if (t < plan.limit) events[t].probe = true;
+    for (long t : plan.resets)
+        if (t > 0 && t < plan.limit) events[t].reset = true;
+    long lastreset = 0;
+    for (const auto& [t, ev] : events)
+        if (ev.reset) lastreset = t;
+    std::string dumps = dump(p, ramreads(p, plan));
+    std::string s = eepromsetup(p, plan) + faultbreaks(p);
+    s += "break c " + std::to_string(plan.limit - 1) + "\n";
+    if (plan.recordpins) s += pins::gpsimsetup(plan.drives, regs, pinlog);
+    else s += pins::gpsimstimuli(plan.drives);
+    s += segments(p, events, lastreset, dumps, true);
+    s += "run\n";
+    if (plan.recordpins) s += pins::gpsimfinish();
+    s += "echo @@STOP\n" + dumps + "echo @@END\nquit\n";
+    if (!writefile(stc, s)) {
+        error = "cannot write in " + work.path();
+        return false;
+    }
+    bool timedout;
+    int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", p.cod, "-c", stc}, log,
+                        plan.timeoutms, timedout);
+    if (rc == notstarted) {
+        error = "cannot run " + (gpsim.empty() ? std::string("gpsim") : gpsim);
+        return false;
+    }
+    std::string text;
+    readfile(log, text);
+    long halt = symbol(p, "__rt_halt"), fault = symbol(p, "__rt_fault"),
+         cfault = symbol(p, "__rt_cfault");
+    bool depthtrap = cfault >= 0 && symbol(p, "__rt_t0") >= 0;
+    bool badread = text.find("attempt read from invalid file register") != std::string::npos;
+    r = Result{};
+    bool ended = false;
+    for (const Block& b : readblocks(text, lastreset)) {
+        const Snapshot& s = b.snap;
+        std::string how;
+        if (s.pc == fault) how = "fault (software stack ran into the data)";
+        else if (depthtrap && s.pc == cfault) {
+            how = "fault (call stack overflow";
+            auto f = s.ram.find(symbol(p, "__rt_t0"));
+            if (f != s.ram.end() && f->second >= 0 &&
+                f->second < static_cast<int>(p.tr.functions.size())) {
+                std::string fn = p.tr.functions[static_cast<size_t>(f->second)];
+                if (!fn.empty() && fn.back() == '_') fn.pop_back();
+                how += " in " + fn;
+            }
+            how += ")";
+        } else if (b.final && s.pc == halt) how = "halt";
+        else if (b.target >= 0 && s.cycle == b.target) {
+            r.at[b.target] = s;  // the probe, reached
+            continue;
+        } else if (s.cycle < 0) continue;  // not reached: the wall clock ran out
+        else if (b.target < 0 && s.cycle >= plan.limit) how = "cycle limit";
+        else if (badread) how = "invalid register read";
+        else how = "unknown (pc " + hexnum(s.pc) + ")";
+        r.how = how;
+        r.end = s;
+        ended = true;
+        break;
+    }
+    if (timedout || !ended) {
+        r.how = "timeout (wall clock)";
+        r.end = Snapshot{};
+    }
+    if (plan.recordpins) {
+        std::string pintext;
+        readfile(pinlog, pintext);
+        r.changes = pins::record(pins::parselog(pintext, regs), plan.drives, regs, plan.resets);
+        long last = r.end.cycle >= 0 ? r.end.cycle : -1;
+        if (last < 0 && !r.changes.empty()) {
+            // After a wall-clock stop the record ends at its last port write.
+            for (const auto& w : pins::parselog(pintext, regs)) last = std::max(last, w.cycle);
+        }
+        std::erase_if(r.changes, [&](const pins::Change& c) { return c.cycle > last; });
+    }
+    return true;
+}
+
+bool callpoints(const Program& p, const std::string& name, long& entry, std::vector<long>& back) {
+    back.clear();
+    if (name == "isr") {
+        if (symbol(p, "__rt_isr") < 0) return false;
+        entry = 4;
+        for (const auto& [addr, op] : p.code)
+            if (op == 0x0009) back.push_back(addr);  // retfie
+        return !back.empty();
+    }
+    std::string label = name.substr(0, 8) + "_";
+    entry = symbol(p, label.c_str());
+    if (entry < 0) return false;
+    bool isfunction = false;
+    for (const auto& f : p.tr.functions) isfunction = isfunction || f == label;
+    if (!isfunction) return false;
+    // Every `call` of the entry returns to the word after it.
+    for (const auto& [addr, op] : p.code)
+        if ((op & 0x3800) == 0x2000 && (op & 0x7ff) == (entry & 0x7ff)) back.push_back(addr + 1);
+    return true;
+}
+
+bool timecalls(const Program& p, const Plan& plan, const std::vector<std::string>& names,
+               const WorkDir& work, const std::string& prefix, int maxstops, Timing& t,
+               std::string& error) {
+    std::string gpsim = findonpath("gpsim");
+    std::string stc = work.file(prefix + "time.stc"), log = work.file(prefix + "time.log");
+    std::map<long, Event> events;
+    for (long c : plan.resets)
+        if (c > 0 && c < plan.limit) events[c].reset = true;
+    long lastreset = lastof(plan.resets);
+    std::string s = eepromsetup(p, plan) + faultbreaks(p);
+    // After the limit every `run` left stops one cycle later.
+    for (long k = 0; k <= maxstops; ++k) s += "break c " + std::to_string(plan.limit - 1 + k) + "\n";
+    s += pins::gpsimstimuli(plan.drives);
+    s += segments(p, events, lastreset, "", false);
+    s += "break e " + hexnum(symbol(p, "__rt_halt")) + "\n";
+    // Entry and return points, each named once.
+    std::map<long, std::pair<std::string, bool>> points;  // address -> (name, is entry)
+    for (const auto& n : names) {
+        long entry;
+        std::vector<long> back;
+        if (!callpoints(p, n, entry, back)) {
+            error = "no function " + n + " in the program";
+            return false;
+        }
+        points[entry] = {n, true};
+        for (long b : back) points[b] = {n, false};
+    }
+    for (const auto& [addr, pt] : points) s += "break e " + hexnum(addr) + "\n";
+    s += "echo @@TIMED\n";
+    for (int k = 0; k < maxstops; ++k) s += "run\npc\ncycles\n";
+    s += "quit\n";
+    if (!writefile(stc, s)) {
+        error = "cannot write in " + work.path();
+        return false;
+    }
+    bool timedout;
+    int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", p.cod, "-c", stc}, log,
+                        plan.timeoutms, timedout);
+    if (rc == notstarted) {
+        error = "cannot run gpsim";
+        return false;
+    }
+    std::string text;
+    readfile(log, text);
+    t = Timing{};
+    t.from = lastreset;
+    for (const auto& n : names) t.spans[n];
+    std::map<std::string, std::vector<long>> open;
+    long halt = symbol(p, "__rt_halt"), fault = symbol(p, "__rt_fault"),
+         cfault = symbol(p, "__rt_cfault");
+    std::istringstream in(text);
+    std::string l;
+    bool timed = false;
+    long pc = -1;
+    while (std::getline(in, l) && t.end < 0) {
+        if (l.find("@@TIMED") != std::string::npos) timed = true;
+        if (!timed) continue;
+        long c;
+        if (pc < 0) {
+            readpc(l, pc);
+            continue;
+        }
+        if (!readcycles(l, c)) continue;
+        ++t.stops;
+        if (pc == halt || pc == fault || pc == cfault || c >= plan.limit) t.end = c;
+        else if (auto it = points.find(pc); it != points.end()) {
+            const auto& [name, entry] = it->second;
+            auto& stack = open[name];
+            if (entry) stack.push_back(c);
+            else if (!stack.empty()) {
+                long e = stack.back();
+                stack.pop_back();
+                t.spans[name].push_back({e, c - e + (name == "isr" ? 2 : 0)});
+            }
+        }
+        pc = -1;
+    }
+    t.cut = t.end < 0;
+    if (timedout && t.cut) {
+        error = "the timing run did not finish within the wall-clock limit";
+        return false;
+    }
+    return true;
+}
+
+Place place(const Program& p, const std::string& name) {
+    Place pl;
+    std::string n8 = name.substr(0, 8);
+    for (const auto& d : p.tr.data) {
+        std::string shown = d.localstatic ? d.name : d.name.substr(0, d.name.size() - 1);
+        if (shown == n8 && p.sym.count(d.name)) return {p.sym.at(d.name), d.size, false};
+    }
+    std::string table;
+    if (!readfile(p.as.rtdir + "/regs-" + p.as.target + ".txt", table)) return pl;
+    std::istringstream in(table);
+    std::string l;
+    while (std::getline(in, l)) {
+        std::istringstream f(l);
+        std::string reg, addr;
+        if (!(f >> reg >> addr) || reg[0] == '#') continue;
+        if (reg == n8) return {std::strtol(addr.c_str(), nullptr, 16), 1, true};
+    }
+    return pl;
+}
+
+}  // namespace zarvo::tools::sim
