@@ -3,6 +3,8 @@
 #include "sim.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -173,6 +175,39 @@ long lastof(const std::vector<long>& v) {
 
 }  // namespace
 
+Compiled compile(const std::string& zarvo, const std::string& file, const std::string& copyname,
+                 const WorkDir& work, int timeoutms, const std::string& cwd, std::string& spath,
+                 std::string& console, std::string& error) {
+    std::string source, copy = absolutepath(work.file(copyname));
+    if (!readfile(file, source)) {
+        error = "cannot read " + file + ": " + std::strerror(errno);
+        return Compiled::failed;
+    }
+    if (!writefile(copy, source)) {
+        error = "cannot write in " + work.path();
+        return Compiled::failed;
+    }
+    spath = stem(copy) + ".s";
+    work.file(basenameof(spath));
+    std::string log = work.file(stem(copyname) + ".zarvo.log");
+    bool timedout;
+    int rc = runprocess({zarvo, copy}, log, timeoutms, timedout, cwd);
+    readfile(log, console);
+    if (timedout) {
+        error = file + ": the compiler did not finish within the wall-clock limit";
+        return Compiled::timedout;
+    }
+    if (rc == notstarted && console.empty()) {
+        error = "cannot run " + zarvo;
+        return Compiled::failed;
+    }
+    if (rc != 0) {
+        error = file + " did not compile (" + zarvo + " ended with status " + std::to_string(rc) + ")";
+        return Compiled::failed;
+    }
+    return Compiled::ok;
+}
+
 bool loadprogram(Program& p, const WorkDir& work, const std::string& name, std::string& error) {
     std::string lst = work.file(name + ".lst");
     p.cod = work.file(name + ".cod");
@@ -296,26 +331,41 @@ bool run(const Program& p, const Plan& plan, const WorkDir& work, const std::str
     return true;
 }
 
-bool callpoints(const Program& p, const std::string& name, long& entry, std::vector<long>& back) {
+bool callpoints(const Program& p, const std::string& name, std::vector<long>& calls,
+                std::vector<long>& back) {
+    calls.clear();
     back.clear();
     if (name == "isr") {
         if (symbol(p, "__rt_isr") < 0) return false;
-        entry = 4;
+        calls.push_back(4);  // the interrupt vector
         for (const auto& [addr, op] : p.code)
             if (op == 0x0009) back.push_back(addr);  // retfie
         return !back.empty();
     }
     std::string label = name.substr(0, 8) + "_";
-    entry = symbol(p, label.c_str());
-    if (entry < 0) return false;
+    long entry = symbol(p, label.c_str());
     bool isfunction = false;
     for (const auto& f : p.tr.functions) isfunction = isfunction || f == label;
-    if (!isfunction) return false;
-    // Every `call` of the entry returns to the word after it.
+    if (entry < 0 || !isfunction) return false;
+    // A function's label may also be the head of its loop: its calls are
+    // the `call` words that reach it, each returning to the word after it.
     for (const auto& [addr, op] : p.code)
-        if ((op & 0x3800) == 0x2000 && (op & 0x7ff) == (entry & 0x7ff)) back.push_back(addr + 1);
+        if ((op & 0x3800) == 0x2000 && (op & 0x7ff) == (entry & 0x7ff)) {
+            calls.push_back(addr);
+            back.push_back(addr + 1);
+        }
     return true;
 }
+
+namespace {
+
+// What a stop at an address means for the timed functions.
+struct Point {
+    std::string name;
+    bool call = false;        // a call (or the vector), else a return
+};
+
+}  // namespace
 
 bool timecalls(const Program& p, const Plan& plan, const std::vector<std::string>& names,
                const WorkDir& work, const std::string& prefix, int maxstops, Timing& t,
@@ -326,79 +376,99 @@ bool timecalls(const Program& p, const Plan& plan, const std::vector<std::string
     for (long c : plan.resets)
         if (c > 0 && c < plan.limit) events[c].reset = true;
     long lastreset = lastof(plan.resets);
-    std::string s = eepromsetup(p, plan) + faultbreaks(p);
-    // After the limit every `run` left stops one cycle later.
-    for (long k = 0; k <= maxstops; ++k) s += "break c " + std::to_string(plan.limit - 1 + k) + "\n";
-    s += pins::gpsimstimuli(plan.drives);
-    s += segments(p, events, lastreset, "", false);
-    s += "break e " + hexnum(symbol(p, "__rt_halt")) + "\n";
-    // Entry and return points, each named once.
-    std::map<long, std::pair<std::string, bool>> points;  // address -> (name, is entry)
+    std::map<long, std::vector<Point>> points;
     for (const auto& n : names) {
-        long entry;
-        std::vector<long> back;
-        if (!callpoints(p, n, entry, back)) {
+        std::vector<long> calls, back;
+        if (!callpoints(p, n, calls, back)) {
             error = "no function " + n + " in the program";
             return false;
         }
-        points[entry] = {n, true};
-        for (long b : back) points[b] = {n, false};
+        for (long c : calls) points[c].push_back({n, true});
+        for (long b : back) points[b].push_back({n, false});
     }
-    for (const auto& [addr, pt] : points) s += "break e " + hexnum(addr) + "\n";
-    s += "echo @@TIMED\n";
-    for (int k = 0; k < maxstops; ++k) s += "run\npc\ncycles\n";
-    s += "quit\n";
-    if (!writefile(stc, s)) {
-        error = "cannot write in " + work.path();
+    // gpsim keeps 1024 breakpoints: the stops of a round, as many guards
+    // after the limit (so that every `run` left after it stops a cycle
+    // later), the points, the traps.
+    constexpr int round = 600;
+    if (points.size() > 1024 - round - 16) {
+        error = "too many calls to time (" + std::to_string(points.size()) + " call sites)";
         return false;
     }
-    bool timedout;
-    int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", p.cod, "-c", stc}, log,
-                        plan.timeoutms, timedout);
-    if (rc == notstarted) {
-        error = "cannot run gpsim";
-        return false;
-    }
-    std::string text;
-    readfile(log, text);
     t = Timing{};
     t.from = lastreset;
     for (const auto& n : names) t.spans[n];
     std::map<std::string, std::vector<long>> open;
     long halt = symbol(p, "__rt_halt"), fault = symbol(p, "__rt_fault"),
          cfault = symbol(p, "__rt_cfault");
-    std::istringstream in(text);
-    std::string l;
-    bool timed = false;
-    long pc = -1;
-    while (std::getline(in, l) && t.end < 0) {
-        if (l.find("@@TIMED") != std::string::npos) timed = true;
-        if (!timed) continue;
-        long c;
-        if (pc < 0) {
-            readpc(l, pc);
-            continue;
+    // Rounds of gpsim runs: each goes again from the start (the run is the
+    // same each time) to where the last one stopped and makes the next
+    // stops there, until the run ends or the stops run out.
+    long resume = -1;
+    while (t.end < 0 && t.stops < maxstops) {
+        std::string s = eepromsetup(p, plan) + faultbreaks(p);
+        for (long k = 0; k < round; ++k) s += "break c " + std::to_string(plan.limit - 1 + k) + "\n";
+        s += pins::gpsimstimuli(plan.drives);
+        s += segments(p, events, lastreset, "", false);
+        if (resume > 0) s += "break c " + std::to_string(resume - 1) + "\nrun\n";
+        s += "break e " + hexnum(halt) + "\n";
+        for (const auto& [addr, pt] : points) s += "break e " + hexnum(addr) + "\n";
+        s += "echo @@TIMED\n";
+        for (int k = 0; k < round; ++k) s += "run\npc\ncycles\n";
+        s += "quit\n";
+        if (!writefile(stc, s)) {
+            error = "cannot write in " + work.path();
+            return false;
         }
-        if (!readcycles(l, c)) continue;
-        ++t.stops;
-        if (pc == halt || pc == fault || pc == cfault || c >= plan.limit) t.end = c;
-        else if (auto it = points.find(pc); it != points.end()) {
-            const auto& [name, entry] = it->second;
-            auto& stack = open[name];
-            if (entry) stack.push_back(c);
-            else if (!stack.empty()) {
-                long e = stack.back();
-                stack.pop_back();
-                t.spans[name].push_back({e, c - e + (name == "isr" ? 2 : 0)});
+        bool timedout;
+        int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", p.cod, "-c", stc}, log,
+                            plan.timeoutms, timedout);
+        if (rc == notstarted) {
+            error = "cannot run gpsim";
+            return false;
+        }
+        if (timedout) {
+            error = "the timing run did not finish within the wall-clock limit";
+            return false;
+        }
+        std::string text;
+        readfile(log, text);
+        std::istringstream in(text);
+        std::string l;
+        bool timed = false;
+        long pc = -1, last = -1;
+        while (std::getline(in, l) && t.end < 0) {
+            if (l.find("@@TIMED") != std::string::npos) timed = true;
+            if (!timed) continue;
+            long c;
+            if (pc < 0) {
+                readpc(l, pc);
+                continue;
             }
+            if (!readcycles(l, c)) continue;
+            ++t.stops;
+            last = c;
+            if (pc == halt || pc == fault || pc == cfault || c >= plan.limit) t.end = c;
+            else if (auto it = points.find(pc); it != points.end()) {
+                // Returns first: a call's return word may be the next call.
+                for (const auto& pt : it->second)
+                    if (!pt.call && !open[pt.name].empty()) {
+                        long e = open[pt.name].back();
+                        open[pt.name].pop_back();
+                        t.spans[pt.name].push_back({e, c - e + (pt.name == "isr" ? 2 : 0)});
+                    }
+                // A call enters the function 2 cycles later; the vector at once.
+                for (const auto& pt : it->second)
+                    if (pt.call) open[pt.name].push_back(pt.name == "isr" ? c : c + 2);
+            }
+            pc = -1;
         }
-        pc = -1;
+        if (last <= resume) {
+            error = "the timing run made no progress at cycle " + std::to_string(resume);
+            return false;
+        }
+        resume = last;
     }
     t.cut = t.end < 0;
-    if (timedout && t.cut) {
-        error = "the timing run did not finish within the wall-clock limit";
-        return false;
-    }
     return true;
 }
 

@@ -10,7 +10,7 @@
 // cycle counter goes on. The halt is watched only after the last reset,
 // so that a program that halted before a reset starts again there.
 //
-// Calls are timed in a gpsim run of their own (see timecalls).
+// Calls are timed in gpsim runs of their own (see timecalls).
 #pragma once
 
 #include <map>
@@ -22,6 +22,18 @@
 #include "translate.h"
 
 namespace zarvo::tools::sim {
+
+enum class Compiled { ok, failed, timedout };
+
+// Runs the compiler `zarvo` on a copy of the C file `file`, named
+// `copyname` in the work folder, so that parallel runs on one source, or
+// an editor saving it meanwhile, cannot hand us another run's half-written
+// .s: `spath` is the .s there. It runs in the folder `cwd` (empty: ours),
+// where include files are found. `console` is its output; `error` says a
+// failure in one line.
+Compiled compile(const std::string& zarvo, const std::string& file, const std::string& copyname,
+                 const WorkDir& work, int timeoutms, const std::string& cwd, std::string& spath,
+                 std::string& console, std::string& error);
 
 // The assembled program: its listing's symbols and code words.
 struct Program {
@@ -86,11 +98,13 @@ struct Timing {
     bool cut = false;                   // the stops ran out before the end
     int stops = 0;
 };
-// The points of `name` ("isr" is the handler): entry address and return
-// addresses. False when the program has no such function.
-bool callpoints(const Program& p, const std::string& name, long& entry, std::vector<long>& back);
+// The points of `name` ("isr" is the handler): the addresses of its
+// calls (the handler: the interrupt vector) and of its returns. False
+// when the program has no such function.
+bool callpoints(const Program& p, const std::string& name, std::vector<long>& calls,
+                std::vector<long>& back);
 // Times every call of `names` after the plan's last reset, stopping gpsim
-// at each entry and return, at most `maxstops` times.
+// at each call and return, at most about `maxstops` times.
 bool timecalls(const Program& p, const Plan& plan, const std::vector<std::string>& names,
                const WorkDir& work, const std::string& prefix, int maxstops, Timing& t,
                std::string& error);

@@ -279,62 +279,31 @@ bool outputok(const char* option, const std::string& path, const std::string& ex
     return false;
 }
 
-enum class Compiled { ok, failed, timedout };
-
-// Runs the compiler on a copy of the .c file in the work folder, so that
-// parallel runs on one source, or an editor saving it meanwhile, cannot
-// hand us another run's half-written .s: `spath` is the .s there. The
-// current folder stays ours, so include files are found as the compiler
-// finds them for the source itself. Its console goes to our stderr when it
-// fails, so that stdout holds only the results.
-Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, std::string& spath) {
+// Finds the compiler (-z, else zarvo beside zarvo-run, then PATH) and
+// runs it on the source (sim::compile); its console goes to our stderr
+// when it fails, so that stdout holds only the results.
+sim::Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, std::string& spath) {
     std::string zarvo;
     if (!o.zarvo.empty()) {
         zarvo = findonpath(o.zarvo);
         if (zarvo.empty()) {
             std::fprintf(stderr, "zarvo-run: -z %s: no such program\n", o.zarvo.c_str());
-            return Compiled::failed;
+            return sim::Compiled::failed;
         }
     } else {
         std::string beside = selfdir(argv0) + "/zarvo";
         zarvo = access(beside.c_str(), X_OK) == 0 ? beside : findonpath("zarvo");
         if (zarvo.empty()) {
             std::fprintf(stderr, "zarvo-run: zarvo not found\n");
-            return Compiled::failed;
+            return sim::Compiled::failed;
         }
     }
-    std::string source, copy = work.file(basenameof(o.file));
-    if (!readfile(o.file, source)) {
-        std::fprintf(stderr, "zarvo-run: cannot read %s: %s\n", o.file.c_str(), std::strerror(errno));
-        return Compiled::failed;
-    }
-    if (!writefile(copy, source)) {
-        std::fprintf(stderr, "zarvo-run: cannot write in %s\n", work.path().c_str());
-        return Compiled::failed;
-    }
-    spath = stem(copy) + ".s";
-    work.file(basenameof(spath));
-    std::string log = work.file("zarvo.log");
-    bool timedout;
-    int rc = runprocess({zarvo, copy}, log, o.left(), timedout);
-    std::string out;
-    readfile(log, out);
-    if (rc != 0) std::fputs(out.c_str(), stderr);
-    if (timedout) {
-        std::fprintf(stderr, "zarvo-run: %s: the compiler did not finish within %ld s\n",
-                     o.file.c_str(), o.seconds);
-        return Compiled::timedout;
-    }
-    if (rc == notstarted && out.empty()) {
-        std::fprintf(stderr, "zarvo-run: cannot run %s\n", zarvo.c_str());
-        return Compiled::failed;
-    }
-    if (rc != 0) {
-        std::fprintf(stderr, "zarvo-run: %s did not compile (%s ended with status %d)\n",
-                     o.file.c_str(), zarvo.c_str(), rc);
-        return Compiled::failed;
-    }
-    return Compiled::ok;
+    std::string console, error;
+    sim::Compiled c = sim::compile(zarvo, o.file, basenameof(o.file), work, o.left(), "", spath,
+                                   console, error);
+    if (c != sim::Compiled::ok) std::fputs(console.c_str(), stderr);
+    if (!error.empty()) std::fprintf(stderr, "zarvo-run: %s\n", error.c_str());
+    return c;
 }
 
 // Global names lose the "_" the compiler added; local statics keep their label.
@@ -475,16 +444,16 @@ int run(int argc, char** argv) {
     auto putoutputs = [&] { written = install(outputs, "zarvo-run", o.file, gone) && written; };
     if (endswith(o.file, ".c")) {
         readpath.clear();  // the compiler's output, once there is one
-        Compiled c = compile(o, argv[0], work, readpath);
+        sim::Compiled c = compile(o, argv[0], work, readpath);
         spath = stem(o.file) + ".s";
         // The compiler's output, with its reports when it failed.
-        if (c != Compiled::timedout && !readpath.empty() && exists(readpath)) outputs.push_back({readpath, spath});
-        if (c != Compiled::ok) putoutputs();
-        if (c == Compiled::timedout) {
+        if (c != sim::Compiled::timedout && !readpath.empty() && exists(readpath)) outputs.push_back({readpath, spath});
+        if (c != sim::Compiled::ok) putoutputs();
+        if (c == sim::Compiled::timedout) {
             std::printf("stop: timeout (wall clock)\n");
             return exit_stopped;
         }
-        if (c == Compiled::failed) {
+        if (c == sim::Compiled::failed) {
             std::printf("stop: does not compile\n");
             return exit_nobuild;
         }
