@@ -164,6 +164,12 @@ std::vector<Write> parselog(const std::string& log, const PortRegs& regs) {
     std::string l;
     long cycle = -1;
     while (std::getline(in, l)) {
+        // After a stop gpsim may put a line number before the next header
+        // ("41: 0x000000000000AFC7 p16c84 ...").
+        size_t digits = l.find_first_not_of("0123456789");
+        if (digits > 0 && digits != std::string::npos && l.compare(digits, 2, ": ") == 0 &&
+            l.compare(digits + 2, 2, "0x") == 0)
+            l.erase(0, digits + 2);
         if (l.rfind("0x", 0) == 0 && l.size() > 19 && l[18] == ' ') {
             char* end = nullptr;
             errno = 0;

@@ -142,16 +142,18 @@ private:
     void level(const Expect& e) {
         long end = windowend(e);
         std::string note;
-        if (r_.end.cycle < 0 && e.at >= end) return fail(e, "the run did not reach " + at(e.at) + " (" + r_.how + ")");
+        // `at end`: the level where the run stopped.
+        long when = e.at < 0 ? end - 1 : e.at;
+        if (r_.end.cycle < 0 && when >= end) return fail(e, "the run did not reach " + at(when) + " (" + r_.how + ")");
         if (e.at >= end) note = " (the run had stopped: " + stoptext(r_, hz_) + ")";
-        pins::Level l = stim::levelat(r_.changes, e.pin, std::min(e.at, end - 1));
+        pins::Level l = stim::levelat(r_.changes, e.pin, std::min(when, end - 1));
         if (l == e.level) return;
         // When it last changed, to show how far off it is.
         long last = -1;
         for (const auto& c : r_.changes)
-            if (c.pin == e.pin && c.cycle <= e.at) last = c.cycle;
+            if (c.pin == e.pin && c.cycle <= when) last = c.cycle;
         std::string since = last < 0 ? "from the start" : "since " + at(last);
-        fail(e, "got " + pins::pinname(e.pin) + " " + static_cast<char>(l) + " at " + at(e.at) + ", " +
+        fail(e, "got " + pins::pinname(e.pin) + " " + static_cast<char>(l) + " at " + at(when) + ", " +
                     since + note);
     }
 

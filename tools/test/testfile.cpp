@@ -609,7 +609,8 @@ private:
         // A level at a time: "RB0 high at 5 ms", "RB0 = 1 at 5 ms".
         e.kind = Expect::Kind::level;
         r.word("=") || r.word("is");
-        return r.level(e.level) && r.need("at") && r.time(e.at);
+        if (!r.level(e.level) || !r.need("at")) return false;
+        return r.word("end") || r.time(e.at);
     }
 
     bool valueexpect(Reader& r, Expect& e) {
