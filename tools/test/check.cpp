@@ -157,7 +157,10 @@ private:
                     since + note);
     }
 
+    // The window as the user reads it: to the run's last cycle when the
+    // expectation gave no end.
     std::string windowtext(const Expect& e, long end) const {
+        if (e.to < 0 && r_.end.cycle >= 0) end = std::min(end, r_.end.cycle);
         return "from " + at(e.from) + " to " + at(end);
     }
 
@@ -272,7 +275,7 @@ private:
         fail(e, "got " + span(static_cast<double>(worst->cycles), hz_) + " in the call at " +
                     at(worst->entry) + "; " + std::to_string(calls.size()) + " call" +
                     (calls.size() == 1 ? "" : "s") + after + ", " + num(static_cast<double>(lo)) +
-                    " to " + num(static_cast<double>(hi)) + " cycles");
+                    (lo == hi ? " cycles each" : " to " + num(static_cast<double>(hi)) + " cycles"));
     }
 
     const std::string& file_;

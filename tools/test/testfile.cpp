@@ -128,7 +128,13 @@ struct Reader {
     bool time(long& cycles, bool bare = false) {
         if (done()) return fail("expected a time (2 ms, 300 us, 1.5 s, 2000 cycles)");
         std::string text = t[k++];
-        if (isnumber(text) && k < t.size() && isunit(t[k])) text += " " + t[k++];
+        // The word after a number is its unit unless it is a word of the
+        // statement; a wrong unit is named as such.
+        static const std::set<std::string> words = {"at", "for", "bounce", "from", "to", "until",
+            "every", "width", "duty", "high", "low", "baud", "end"};
+        if (isnumber(text) && k < t.size() &&
+            (isunit(t[k]) || (std::isalpha(static_cast<unsigned char>(t[k][0])) && !words.count(t[k]))))
+            text += " " + t[k++];
         std::string e;
         if (!stim::parsetime(text, hz, bare, cycles, e)) return fail(e);
         return true;
