@@ -472,6 +472,7 @@ std::string timelabel(double seconds, double step) {
 
 std::string timeunit(double seconds) {
     char buf[48];
+    if (seconds == 0) return "0 s";
     if (seconds >= 1) std::snprintf(buf, sizeof buf, "%.6g s", seconds);
     else if (seconds >= 1e-3) std::snprintf(buf, sizeof buf, "%.6g ms", seconds * 1e3);
     else std::snprintf(buf, sizeof buf, "%.6g µs", seconds * 1e6);

@@ -8,6 +8,7 @@
 // Exit status: 0 the program halted with the stack balanced; 1 it stopped
 // any other way; 2 it could not be built; 3 a tool is missing.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -211,9 +212,15 @@ Parse parseargs(int argc, char** argv, RunOptions& o) {
         if (at != std::string::npos && at + 1 < arg.size() &&
             stim::parsetime(arg.substr(at + 1), o.clock(), true, cycles, err))
             given = arg.substr(0, at + 1) + std::to_string(cycles);
+        std::string when = at == std::string::npos ? "" : arg.substr(at + 1);
+        if (given == arg && !when.empty() && std::isdigit(static_cast<unsigned char>(when[0])) &&
+            std::any_of(when.begin(), when.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+            when.find_first_not_of("0123456789.e") != std::string::npos) {
+            std::fprintf(stderr, "zarvo-run: -i: bad time in '%s': %s\n", arg.c_str(), err.c_str());
+            return Parse::usage;
+        }
         pins::Drive d;
         if (!pins::parsedrive(given, d, err)) {
-            if (given != arg) err = "bad pin drive '" + arg + "' (use PIN=LEVEL@TIME, e.g. RA0=1@2000 or RA0=1@2ms)";
             std::fprintf(stderr, "zarvo-run: -i: %s\n", err.c_str());
             return Parse::usage;
         }
@@ -350,7 +357,8 @@ void report(const sim::Result& r, const sim::Program& p, const RunOptions& o) {
         stim::Received got = stim::uartreceive(r.changes, pin, o.clock() / 4 / baud, 0, end + 1);
         std::printf("uart %s: %s", pins::pinname(pin).c_str(), stim::quoted(got.bytes).c_str());
         if (!got.starts.empty())
-            std::printf(" (%zu bytes from %s", got.bytes.size(), stim::attext(got.starts[0], o.clock()).c_str());
+            std::printf(" (%zu byte%s from %s", got.bytes.size(), got.bytes.size() == 1 ? "" : "s",
+                        stim::attext(got.starts[0], o.clock()).c_str());
         if (got.framing) std::printf(", %d framing errors", got.framing);
         std::printf(got.starts.empty() ? "\n" : ")\n");
     }
