@@ -1,5 +1,6 @@
 // Pins in the simulator: drives, gpsim's log, the record, VCD and SVG.
 #include "pins.h"
+#include "stimuli.h"
 
 #include <algorithm>
 #include <array>
@@ -268,6 +269,8 @@ std::vector<int> pinsof(const std::vector<Change>& changes) {
     return pins;
 }
 
+}  // namespace
+
 std::string xmltext(const std::string& s) {
     std::string out;
     for (char c : s) {
@@ -275,12 +278,11 @@ std::string xmltext(const std::string& s) {
         else if (c == '<') out += "&lt;";
         else if (c == '>') out += "&gt;";
         else if (c == '"') out += "&quot;";
+        else if (static_cast<unsigned char>(c) < 32 && c != '\n' && c != '\t') out += ' ';
         else out += c;
     }
     return out;
 }
-
-}  // namespace
 
 // "#N" and a line end: a VCD time stamp, appended piece by piece.
 static void timestamp(std::string& s, long cycle) {
@@ -470,15 +472,6 @@ std::string timelabel(double seconds, double step) {
     return buf;
 }
 
-std::string timeunit(double seconds) {
-    char buf[48];
-    if (seconds == 0) return "0 s";
-    if (seconds >= 1) std::snprintf(buf, sizeof buf, "%.6g s", seconds);
-    else if (seconds >= 1e-3) std::snprintf(buf, sizeof buf, "%.6g ms", seconds * 1e3);
-    else std::snprintf(buf, sizeof buf, "%.6g µs", seconds * 1e6);
-    return buf;
-}
-
 // The title in lines of at most `chars` characters, broken at spaces.
 std::vector<std::string> titlelines(const std::string& title, size_t chars) {
     std::vector<std::string> lines;
@@ -543,15 +536,10 @@ std::string svg(const std::vector<Change>& all, long endcycle, const std::string
         for (double t = std::ceil(t0 / step - 1e-9) * step; t <= t0 + span * (1 + 1e-12);
              t += step)
             ticks.push_back({t / c2s - static_cast<double>(from), timelabel(t, step)});
-        axisname = "time (" + timeunit(t0) + " to " + timeunit(t0 + span) + " at " +
-                   [&] {
-                       char f[32];
-                       if (opt.hz >= 1e6) std::snprintf(f, sizeof f, "%g MHz", opt.hz / 1e6);
-                       else if (opt.hz >= 1e3) std::snprintf(f, sizeof f, "%g kHz", opt.hz / 1e3);
-                       else std::snprintf(f, sizeof f, "%g Hz", opt.hz);
-                       return std::string(f);
-                   }() +
-                   "; cycles " + std::to_string(from) + " to " + std::to_string(from + end) + ")";
+        axisname = "time (" + stim::timetext(static_cast<double>(from), opt.hz) + " to " +
+                   stim::timetext(static_cast<double>(from + end), opt.hz) + " at " +
+                   stim::freqtext(opt.hz) + "; cycles " + std::to_string(from) + " to " +
+                   std::to_string(from + end) + ")";
     } else {
         long step = tickstep(end);
         for (long v = (from + step - 1) / step * step; v <= from + end; v += step)

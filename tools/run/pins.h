@@ -115,6 +115,10 @@ struct Stretch {
 };
 std::vector<Stretch> lane(const std::vector<Change>& changes, int pin, long endcycle, int width);
 
+// Text for XML: & < > " escaped, control characters but tab and line end
+// as spaces.
+std::string xmltext(const std::string& s);
+
 // What the SVG shows: a window of the run, the lanes, the axis unit.
 // The defaults draw every pin of the record over the whole run in cycles.
 struct SvgOptions {

@@ -167,6 +167,27 @@ std::string segments(const Program& p, const std::map<long, Event>& events, long
     return s;
 }
 
+// Writes the command file `stc` and runs gpsim on it, its output into
+// `log`, read back into `text`. False with the reason when it could not
+// be run.
+bool rungpsim(const Program& p, const WorkDir& work, const std::string& stc, const std::string& log,
+              const std::string& script, int timeoutms, bool& timedout, std::string& text,
+              std::string& error) {
+    if (!writefile(stc, script)) {
+        error = "cannot write in " + work.path();
+        return false;
+    }
+    std::string gpsim = findonpath("gpsim");
+    int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", p.cod, "-c", stc}, log, timeoutms,
+                        timedout);
+    if (rc == notstarted) {
+        error = "cannot run " + (gpsim.empty() ? std::string("gpsim") : gpsim);
+        return false;
+    }
+    readfile(log, text);
+    return true;
+}
+
 long lastof(const std::vector<long>& v) {
     long last = 0;
     for (long x : v) last = std::max(last, x);
@@ -246,7 +267,6 @@ bool limitstop(const std::string& how) {
 
 bool run(const Program& p, const Plan& plan, const WorkDir& work, const std::string& prefix,
          Result& r, std::string& error) {
-    std::string gpsim = findonpath("gpsim");
     std::string stc = work.file(prefix + "run.stc"), log = work.file(prefix + "run.log"),
                 pinlog = work.file(prefix + "pins.log");
     pins::PortRegs regs = pins::portregs(p.sym);
@@ -267,19 +287,9 @@ bool run(const Program& p, const Plan& plan, const WorkDir& work, const std::str
     s += "run\n";
     if (plan.recordpins) s += pins::gpsimfinish();
     s += "echo @@STOP\n" + dumps + "echo @@END\nquit\n";
-    if (!writefile(stc, s)) {
-        error = "cannot write in " + work.path();
-        return false;
-    }
     bool timedout;
-    int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", p.cod, "-c", stc}, log,
-                        plan.timeoutms, timedout);
-    if (rc == notstarted) {
-        error = "cannot run " + (gpsim.empty() ? std::string("gpsim") : gpsim);
-        return false;
-    }
     std::string text;
-    readfile(log, text);
+    if (!rungpsim(p, work, stc, log, s, plan.timeoutms, timedout, text, error)) return false;
     long halt = symbol(p, "__rt_halt"), fault = symbol(p, "__rt_fault"),
          cfault = symbol(p, "__rt_cfault");
     bool depthtrap = cfault >= 0 && symbol(p, "__rt_t0") >= 0;
@@ -370,7 +380,6 @@ struct Point {
 bool timecalls(const Program& p, const Plan& plan, const std::vector<std::string>& names,
                const WorkDir& work, const std::string& prefix, int maxstops, Timing& t,
                std::string& error) {
-    std::string gpsim = findonpath("gpsim");
     std::string stc = work.file(prefix + "time.stc"), log = work.file(prefix + "time.log");
     std::map<long, Event> events;
     for (long c : plan.resets)
@@ -415,23 +424,13 @@ bool timecalls(const Program& p, const Plan& plan, const std::vector<std::string
         s += "echo @@TIMED\n";
         for (int k = 0; k < round; ++k) s += "run\npc\ncycles\n";
         s += "quit\n";
-        if (!writefile(stc, s)) {
-            error = "cannot write in " + work.path();
-            return false;
-        }
         bool timedout;
-        int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", p.cod, "-c", stc}, log,
-                            plan.timeoutms, timedout);
-        if (rc == notstarted) {
-            error = "cannot run gpsim";
-            return false;
-        }
+        std::string text;
+        if (!rungpsim(p, work, stc, log, s, plan.timeoutms, timedout, text, error)) return false;
         if (timedout) {
             error = "the timing run did not finish within the wall-clock limit";
             return false;
         }
-        std::string text;
-        readfile(log, text);
         std::istringstream in(text);
         std::string l;
         bool timed = false;

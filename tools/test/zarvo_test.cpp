@@ -289,19 +289,6 @@ Outcome runtest(const std::string& testfile, const Test& t, const Built& b, cons
     return o;
 }
 
-std::string xml(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else if (static_cast<unsigned char>(c) < 32 && c != '\n' && c != '\t') out += ' ';
-        else out += c;
-    }
-    return out;
-}
-
 struct Job {
     size_t file = 0, test = 0;
     std::string key;          // of its build
@@ -325,14 +312,14 @@ std::string junit(const std::vector<File>& files, const std::vector<Job>& jobs, 
         for (const auto& j : jobs)
             if (j.file == f) ++n, bad += !j.outcome.passed, fms += j.outcome.ms;
         std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(fms) / 1000);
-        s += "  <testsuite name=\"" + xml(files[f].path) + "\" tests=\"" + std::to_string(n) +
+        s += "  <testsuite name=\"" + pins::xmltext(files[f].path) + "\" tests=\"" + std::to_string(n) +
              "\" failures=\"" + std::to_string(bad) + "\" errors=\"0\" time=\"" + buf + "\">\n";
         for (const auto& j : jobs) {
             if (j.file != f) continue;
             const Test& t = files[f].tests[j.test];
             std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(j.outcome.ms) / 1000);
-            s += "    <testcase classname=\"" + xml(stem(basenameof(files[f].path))) + "\" name=\"" +
-                 xml(t.name) + "\" file=\"" + xml(files[f].path) + "\" line=\"" + std::to_string(t.line) +
+            s += "    <testcase classname=\"" + pins::xmltext(stem(basenameof(files[f].path))) + "\" name=\"" +
+                 pins::xmltext(t.name) + "\" file=\"" + pins::xmltext(files[f].path) + "\" line=\"" + std::to_string(t.line) +
                  "\" time=\"" + buf + "\"";
             if (j.outcome.passed) {
                 s += "/>\n";
@@ -340,8 +327,8 @@ std::string junit(const std::vector<File>& files, const std::vector<Job>& jobs, 
             }
             std::string text;
             for (const auto& l : j.outcome.lines) text += l + "\n";
-            s += ">\n      <failure message=\"" + xml(j.outcome.lines.empty() ? "failed" : j.outcome.lines.front()) +
-                 "\">" + xml("run: " + j.outcome.run + "\n" + text) + "</failure>\n    </testcase>\n";
+            s += ">\n      <failure message=\"" + pins::xmltext(j.outcome.lines.empty() ? "failed" : j.outcome.lines.front()) +
+                 "\">" + pins::xmltext("run: " + j.outcome.run + "\n" + text) + "</failure>\n    </testcase>\n";
         }
         s += "  </testsuite>\n";
     }
