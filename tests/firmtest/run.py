@@ -43,6 +43,7 @@ BAD_LINES = [
     ("square RA1 1 MHz", "the wave is faster than the instruction clock can see"),
     ("expect RB0 high at", "expected a time"),
     ('expect RB0 sends "A', "a string is not closed"),
+    ("expect shown = 1 at 2 ms", "cycle 2000 (2 ms) is not within the run (run 1 ms)"),
 ]
 
 

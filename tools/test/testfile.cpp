@@ -322,10 +322,17 @@ public:
         test_.drives = stim::merge(drives_);
         drives_.clear();
         if (test_.expects.empty()) error(test_.line, "test '" + test_.name + "' expects nothing");
-        for (long r : test_.resets)
+        for (const auto& e : test_.expects) {
+            long t = std::max(e.at, e.from);
+            if (t >= test_.limit)
+                error(e.line, stim::attext(t, test_.set.hz) + " is not within the run (run " +
+                                  stim::timetext(static_cast<double>(test_.limit), test_.set.hz) + ")");
+        }
+        for (const auto& [r, line] : resetlines_)
             if (r >= test_.limit)
-                error(test_.line, "a reset at cycle " + std::to_string(r) + " is after the run's end (run " +
-                                      std::to_string(test_.limit) + " cycles)");
+                error(line, "a reset at " + stim::attext(r, test_.set.hz) + " is not within the run (run " +
+                                stim::timetext(static_cast<double>(test_.limit), test_.set.hz) + ")");
+        resetlines_.clear();
         file_.tests.push_back(test_);
     }
 
@@ -526,8 +533,10 @@ private:
         if (head == "reset") {
             std::vector<long> at;
             if (!r.need("at") || !times(r, at)) return false;
-            for (long a : at)
+            for (long a : at) {
                 if (a < 1) return r.fail("a reset comes after cycle 0");
+                resetlines_.push_back({a, n});
+            }
             test_.resets.insert(test_.resets.end(), at.begin(), at.end());
             return true;
         }
@@ -650,6 +659,7 @@ private:
     bool intest_ = false;
     std::vector<pins::Drive> drives_;
     std::vector<Square> squares_;
+    std::vector<std::pair<long, int>> resetlines_;   // each reset's cycle and line
 };
 
 }  // namespace

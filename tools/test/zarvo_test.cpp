@@ -20,6 +20,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -372,10 +374,28 @@ int run(int argc, char** argv) {
             continue;
         }
         parse(path, text, f, errors);
+        // A program that is not there is the line's error, found before any run.
+        std::set<std::string> seen;
+        for (const auto& t : f.tests) {
+            std::string prog = programpath(path, t.set);
+            struct stat st;
+            if (!seen.insert(prog).second) continue;
+            std::string why = stat(prog.c_str(), &st) != 0 ? std::strerror(errno)
+                              : !S_ISREG(st.st_mode)        ? "not a file"
+                                                            : "";
+            if (!why.empty())
+                errors.push_back(path + ":" + std::to_string(t.set.line) + ": error: cannot read " +
+                                 prog + ": " + why);
+        }
         files.push_back(f);
     }
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-    if (!errors.empty()) return exit_bad;
+    if (!errors.empty()) {
+        // A JUnit file of an earlier run must not pass for this one's.
+        if (!opt.junit.empty() && exists(opt.junit) && ours(opt.junit) && unlink(opt.junit.c_str()) == 0)
+            std::fprintf(stderr, "zarvo-test: removed the old %s\n", opt.junit.c_str());
+        return exit_bad;
+    }
     if (!opt.junit.empty()) {
         std::string dir = dirof(opt.junit);
         for (const auto& f : files)
