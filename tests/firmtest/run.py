@@ -97,8 +97,10 @@ def main():
         os.environ["TMPDIR"] = env_tmp
         rc, out, err = run([zt, "-j", "2", "--junit", "bench.xml", "bench.test"], work)
         print(out, end="")
-        if err:
-            bad("messages on standard error: " + err)
+        # recurse.c's build warns of its recursion; nothing else is said.
+        said = [l for l in err.splitlines() if "warning: recursion" not in l]
+        if said:
+            bad("messages on standard error: " + "\n".join(said))
         want = wanted(os.path.join(work, "bench.test"))
         got = tap(out)
         if len(got) != len(want):

@@ -273,8 +273,10 @@ bool run(const Program& p, const Plan& plan, const WorkDir& work, const std::str
     std::map<long, Event> events;
     for (long t : plan.probes)
         if (t < plan.limit) events[t].probe = true;
+    // A reset reads the state just before it too: a fault before the
+    // reset ends the run there, though the reset starts the program again.
     for (long t : plan.resets)
-        if (t > 0 && t < plan.limit) events[t].reset = true;
+        if (t > 0 && t < plan.limit) events[t].reset = events[t].probe = true;
     long lastreset = 0;
     for (const auto& [t, ev] : events)
         if (ev.reset) lastreset = t;
