@@ -446,6 +446,10 @@ bool timecalls(const Program& p, const Plan& plan, const std::vector<std::string
                 continue;
             }
             if (!readcycles(l, c)) continue;
+            if (c <= resume) {
+                pc = -1;  // the last round's stop, met again where this one starts
+                continue;
+            }
             ++t.stops;
             last = c;
             if (pc == halt || pc == fault || pc == cfault || c >= plan.limit) t.end = c;
