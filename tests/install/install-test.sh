@@ -14,16 +14,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log"; fail "cmake --install failed"; }
-for f in bin/zarvo bin/zarvo-as bin/zarvo-run \
+for f in bin/zarvo bin/zarvo-as bin/zarvo-run bin/zarvo-test \
          share/zarvo/runtime/16c84.h share/zarvo/runtime/rt-end.inc \
          share/zarvo/runtime/target-16c84.inc \
-         share/man/man1/zarvo.1 share/man/man1/zarvo-as.1 share/man/man1/zarvo-run.1; do
+         share/man/man1/zarvo.1 share/man/man1/zarvo-as.1 share/man/man1/zarvo-run.1 \
+         share/man/man1/zarvo-test.1; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
-for f in bin/zarvo bin/zarvo-as bin/zarvo-run; do
+for f in bin/zarvo bin/zarvo-as bin/zarvo-run bin/zarvo-test; do
   [ -x "$prefix/$f" ] || fail "not executable: $f"
 done
-for m in zarvo zarvo-as zarvo-run; do
+for m in zarvo zarvo-as zarvo-run zarvo-test; do
   grep -q "^\.TH .*\"zarvo $version\"" "$prefix/share/man/man1/$m.1" ||
     fail "$m.1: its .TH line does not name version $version"
 done
@@ -49,4 +50,10 @@ if [ -z "$lib" ] ||
    [ "$(cd "$(dirname "$lib")" && pwd -P)" != "$(cd "$prefix/share/zarvo/runtime" && pwd -P)" ]; then
   fail "zarvo-as did not read the installed run-time library ($prefix/share/zarvo/runtime)"
 fi
+# The installed bench runs a test of the installed tools, with the
+# installed library.
+printf 'program counter.c\ntest counts to ten\n  expect count = 11\n  expect RB0 rises = 5\n' >counter.test
+env -u ZARVO_RUNTIME "$prefix/bin/zarvo-test" -j 1 counter.test >test.log 2>&1 ||
+  { cat test.log; fail "installed zarvo-test failed on counter.test"; }
+grep -qx 'ok 1 - counter.test: counts to ten' test.log || fail "installed zarvo-test: $(cat test.log)"
 echo "installed and working: $prefix"

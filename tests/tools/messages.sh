@@ -53,7 +53,7 @@ cases=(
   "-z missing|zarvo-run -z /no/zarvo good.c|2|2>-z /no/zarvo: no such program|1"
   "compile errors shown|zarvo-run ramover.c|2|-stop: does not assemble|any"
   "early end|zarvo-run -u early.c|2|-stop: does not|any"
-  "help -i|zarvo-run --help|0|-drive an input pin (RA0-RA4, RB0-RB7) to LEVEL 0 or 1 from CYCLE on;|any"
+  "help -i|zarvo-run --help|0|-drive an input pin (RA0-RA4, RB0-RB7) to LEVEL 0 or 1 from TIME on;|any"
   "help -w|zarvo-run --help|0|-  -w  write the pin changes as a VCD file|any"
   "help -g|zarvo-run --help|0|-  -g  draw the pins that changed as an SVG timing diagram|any"
   "-i bad pin|zarvo-run -i RA5=1@10 good.c|2|2>zarvo-run: -i: bad pin 'RA5' in 'RA5=1@10' (use RA0-RA4 or RB0-RB7)|any"

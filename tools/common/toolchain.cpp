@@ -215,6 +215,19 @@ void installsignals() {
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
 }
 
+void afterfork() {
+    for (int& fd : sigchldpipe) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+    childpgid = 0;
+    workpath[0] = 0;
+    for (auto& f : workfiles) f[0] = 0;
+    for (auto& f : stagedpaths) f[0] = 0;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    installsignals();
+}
+
 namespace {
 
 // The start time of process `pid` in clock ticks since boot (field 22 of

@@ -37,6 +37,12 @@ long long nowms();
 // 128 + signal. Call once at the start of main.
 void installsignals();
 
+// In a child process forked to do part of the program's work: its own
+// SIGCHLD pipe (so that its waits do not take the parent's wake-ups) and
+// nothing of the parent's to clean up on a signal. It ends when the
+// parent does.
+void afterfork();
+
 // A private folder (mkdtemp under $TMPDIR or /tmp) for the intermediates,
 // removed with everything in it when the object goes, or on a signal.
 // One per program.

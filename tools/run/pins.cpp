@@ -1,10 +1,12 @@
 // Pins in the simulator: drives, gpsim's log, the record, VCD and SVG.
 #include "pins.h"
+#include "stimuli.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -115,8 +117,7 @@ PortRegs portregs(const std::map<std::string, long>& symbols) {
 // A stimulus change at gpsim cycle E is first seen by the instruction of
 // cycle E+1, so a drive at C is given to gpsim at C-1; one at 0 is the
 // stimulus's initial state.
-std::string gpsimsetup(const std::vector<Drive>& drives, const PortRegs& regs,
-                       const std::string& logpath) {
+std::string gpsimstimuli(const std::vector<Drive>& drives) {
     std::string s;
     auto per = bypin(drives);
     for (int pin = 0; pin < pincount; ++pin) {
@@ -139,6 +140,12 @@ std::string gpsimsetup(const std::vector<Drive>& drives, const PortRegs& regs,
         s += "node zn_" + name + "\n";
         s += "attach zn_" + name + " zs_" + name + " " + gpsimpin(pin) + "\n";
     }
+    return s;
+}
+
+std::string gpsimsetup(const std::vector<Drive>& drives, const PortRegs& regs,
+                       const std::string& logpath) {
+    std::string s = gpsimstimuli(drives);
     s += "log on " + logpath + "\n";
     for (long r : {regs.porta, regs.portb, regs.trisa, regs.trisb}) {
         char buf[32];
@@ -158,6 +165,12 @@ std::vector<Write> parselog(const std::string& log, const PortRegs& regs) {
     std::string l;
     long cycle = -1;
     while (std::getline(in, l)) {
+        // After a stop gpsim may put a line number before the next header
+        // ("41: 0x000000000000AFC7 p16c84 ...").
+        size_t digits = l.find_first_not_of("0123456789");
+        if (digits > 0 && digits != std::string::npos && l.compare(digits, 2, ": ") == 0 &&
+            l.compare(digits + 2, 2, "0x") == 0)
+            l.erase(0, digits + 2);
         if (l.rfind("0x", 0) == 0 && l.size() > 19 && l[18] == ' ') {
             char* end = nullptr;
             errno = 0;
@@ -179,7 +192,7 @@ std::vector<Write> parselog(const std::string& log, const PortRegs& regs) {
 }
 
 std::vector<Change> record(const std::vector<Write>& writes, const std::vector<Drive>& drives,
-                           const PortRegs& regs) {
+                           const PortRegs& regs, const std::vector<long>& resets) {
     // Events of the drives, with the held level before each pin's first one.
     std::vector<Drive> events;
     for (const auto& list : bypin(drives)) {
@@ -205,14 +218,18 @@ std::vector<Change> record(const std::vector<Write>& writes, const std::vector<D
         return driven[pin].value_or(Level::z);
     };
 
+    std::vector<long> rs = resets;
+    std::sort(rs.begin(), rs.end());
     std::vector<Change> out;
-    size_t e = 0, w = 0;
-    while (e < events.size() || w < ws.size()) {
-        long cycle = e == events.size()  ? ws[w].cycle
-                     : w == ws.size()    ? events[e].cycle
-                                         : std::min(events[e].cycle, ws[w].cycle);
+    size_t e = 0, w = 0, r = 0;
+    while (e < events.size() || w < ws.size() || r < rs.size()) {
+        long cycle = std::min({e < events.size() ? events[e].cycle : maxcycle + 1,
+                               w < ws.size() ? ws[w].cycle : maxcycle + 1,
+                               r < rs.size() ? rs[r] : maxcycle + 1});
         for (; e < events.size() && events[e].cycle == cycle; ++e)
             driven[events[e].pin] = events[e].level;
+        // A reset comes before the writes of its cycle: those run after it.
+        for (; r < rs.size() && rs[r] == cycle; ++r) tris[0] = tris[1] = 0xff;
         for (; w < ws.size() && ws[w].cycle == cycle; ++w) {
             if (ws[w].reg == regs.porta) latch[0] = ws[w].value;
             else if (ws[w].reg == regs.portb) latch[1] = ws[w].value;
@@ -252,6 +269,8 @@ std::vector<int> pinsof(const std::vector<Change>& changes) {
     return pins;
 }
 
+}  // namespace
+
 std::string xmltext(const std::string& s) {
     std::string out;
     for (char c : s) {
@@ -259,12 +278,11 @@ std::string xmltext(const std::string& s) {
         else if (c == '<') out += "&lt;";
         else if (c == '>') out += "&gt;";
         else if (c == '"') out += "&quot;";
+        else if (static_cast<unsigned char>(c) < 32 && c != '\n' && c != '\t') out += ' ';
         else out += c;
     }
     return out;
 }
-
-}  // namespace
 
 // "#N" and a line end: a VCD time stamp, appended piece by piece.
 static void timestamp(std::string& s, long cycle) {
@@ -365,16 +383,135 @@ std::string ticklabel(long v, long step) {
 
 }  // namespace
 
-std::string svg(const std::vector<Change>& changes, long endcycle, const std::string& title) {
+bool parselanes(const std::string& list, std::vector<int>& lanes, std::string& error) {
+    lanes.clear();
+    std::istringstream in(list);
+    std::string name;
+    while (std::getline(in, name, ',')) {
+        std::string up;
+        for (char c : name) up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        int lane = up == "PORTA" ? bus_porta : up == "PORTB" ? bus_portb : pinbyname(up);
+        if (lane < 0) {
+            error = "bad lane '" + name + "' (use RA0-RA4, RB0-RB7, PORTA or PORTB)";
+            return false;
+        }
+        if (std::find(lanes.begin(), lanes.end(), lane) != lanes.end()) {
+            error = "lane " + up + " is named twice";
+            return false;
+        }
+        lanes.push_back(lane);
+    }
+    if (lanes.empty()) {
+        error = "no lanes in '" + list + "'";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The window's changes moved to start at cycle 0: each pin's level at
+// `from` first, then the changes within (from, to].
+std::vector<Change> window(const std::vector<Change>& changes, long from, long to) {
+    std::array<std::optional<Level>, pincount> at{};
+    std::vector<Change> later;
+    for (const Change& c : changes) {
+        if (c.cycle <= from) at[c.pin] = c.level;
+        else if (c.cycle <= to) later.push_back({c.cycle - from, c.pin, c.level});
+    }
+    std::vector<Change> out;
+    for (int p = 0; p < pincount; ++p)
+        if (at[p]) out.push_back({0, p, *at[p]});
+    out.insert(out.end(), later.begin(), later.end());
+    return out;
+}
+
+// The value of a port after each group of changes: "1F", or "z" while all
+// of its pins float. Floating pins count as 0 otherwise.
+std::vector<std::pair<long, std::string>> busvalues(const std::vector<Change>& changes, int bus) {
+    int first = bus == bus_porta ? 0 : 5, count = bus == bus_porta ? 5 : 8;
+    std::array<Level, pincount> lv;
+    lv.fill(Level::z);
+    std::vector<std::pair<long, std::string>> out;
+    for (size_t k = 0; k < changes.size();) {
+        long cycle = changes[k].cycle;
+        bool mine = false;
+        for (; k < changes.size() && changes[k].cycle == cycle; ++k) {
+            lv[changes[k].pin] = changes[k].level;
+            mine = mine || (changes[k].pin >= first && changes[k].pin < first + count);
+        }
+        if (!mine) continue;
+        int v = 0;
+        bool allz = true;
+        for (int b = 0; b < count; ++b) {
+            if (lv[first + b] == Level::high) v |= 1 << b;
+            allz = allz && lv[first + b] == Level::z;
+        }
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02X", v);
+        std::string text = allz ? "z" : buf;
+        if (out.empty() || out.back().second != text) out.push_back({cycle, text});
+    }
+    return out;
+}
+
+// Tick spacing in time: 1, 2 or 5 times a power of ten seconds, at most
+// ten intervals over `seconds`.
+double timestep(double seconds) {
+    for (double p = 1e-9;; p *= 10)
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * p * 10 >= seconds) return m * p;
+}
+
+std::string timelabel(double seconds, double step) {
+    char buf[32];
+    if (seconds == 0) return "0";
+    if (step >= 0.5) std::snprintf(buf, sizeof buf, "%gs", seconds);
+    else if (step >= 0.5e-3) std::snprintf(buf, sizeof buf, "%gms", seconds * 1e3);
+    else std::snprintf(buf, sizeof buf, "%gµs", seconds * 1e6);
+    return buf;
+}
+
+// The title in lines of at most `chars` characters, broken at spaces.
+std::vector<std::string> titlelines(const std::string& title, size_t chars) {
+    std::vector<std::string> lines;
+    std::istringstream in(title);
+    std::string word, line;
+    while (in >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > chars) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::string svg(const std::vector<Change>& all, long endcycle, const std::string& title,
+                const SvgOptions& opt) {
     // Geometry in pixels: names on the left, the plot, one lane per pin.
-    const int left = 60, plot = 900, right = 40, top = 40, pitch = 34, high = 20;
+    const int left = 60, plot = 900, right = 40, pitch = 34, high = 20;
     long end = endcycle;
-    for (const Change& c : changes) end = std::max(end, c.cycle + 1);
+    for (const Change& c : all) end = std::max(end, c.cycle + 1);
     end = std::max(end, 1L);
-    std::vector<int> pins = pinsof(changes);
+    // The window: its changes start at 0; ticks are labelled from `from`.
+    long from = std::clamp(opt.from, 0L, end - 1);
+    long to = opt.to < 0 ? end : std::clamp(opt.to, from + 1, end);
+    bool windowed = from > 0 || to < end;
+    std::vector<Change> changes = windowed ? window(all, from, to) : all;
+    if (windowed) end = to - from;
+    std::vector<int> pins = opt.lanes.empty() ? pinsof(changes) : opt.lanes;
+    // A title that does not fit one line goes on several (9 pixels a character).
+    const int width = left + plot + right;
+    std::vector<std::string> tlines = titlelines(title, static_cast<size_t>((width - 16) / 9));
+    if (title.size() * 9 <= static_cast<size_t>(width - 16)) tlines = {title};
+    const int top = 40 + 18 * (static_cast<int>(tlines.size()) - 1);
     int lanes = std::max<int>(1, static_cast<int>(pins.size()));
     int axis = top + lanes * pitch;
-    int width = left + plot + right, height = axis + 44;
+    int height = axis + 44;
 
     std::string s;
     char buf[256];
@@ -386,13 +523,37 @@ std::string svg(const std::vector<Change>& changes, long endcycle, const std::st
     std::snprintf(buf, sizeof buf, "<rect width=\"%d\" height=\"%d\" fill=\"white\"/>\n", width,
                   height);
     s += buf;
-    s += "<text x=\"8\" y=\"22\" font-size=\"15\">" + xmltext(title) + "</text>\n";
+    for (size_t k = 0; k < tlines.size(); ++k)
+        s += "<text x=\"8\" y=\"" + std::to_string(22 + 18 * static_cast<int>(k)) +
+             "\" font-size=\"15\">" + xmltext(tlines[k]) + "</text>\n";
+
+    // Ticks: positions in cycles from the window's start, and their labels.
+    std::vector<std::pair<double, std::string>> ticks;
+    std::string axisname;
+    if (opt.hz > 0) {
+        double c2s = 4 / opt.hz, t0 = static_cast<double>(from) * c2s;
+        double span = static_cast<double>(end) * c2s, step = timestep(span);
+        for (double t = std::ceil(t0 / step - 1e-9) * step; t <= t0 + span * (1 + 1e-12);
+             t += step)
+            ticks.push_back({t / c2s - static_cast<double>(from), timelabel(t, step)});
+        axisname = "time (" + stim::timetext(static_cast<double>(from), opt.hz) + " to " +
+                   stim::timetext(static_cast<double>(from + end), opt.hz) + " at " +
+                   stim::freqtext(opt.hz) + "; cycles " + std::to_string(from) + " to " +
+                   std::to_string(from + end) + ")";
+    } else {
+        long step = tickstep(end);
+        for (long v = (from + step - 1) / step * step; v <= from + end; v += step)
+            ticks.push_back({static_cast<double>(v - from), ticklabel(v, step)});
+        axisname = windowed ? "cycles (" + std::to_string(from) + " to " +
+                                  std::to_string(from + end) + ")"
+                            : "cycles (0 to " + std::to_string(end) + ")";
+    }
+    auto xof = [&](double v) { return left + static_cast<int>(static_cast<long>(v) * plot / end); };
 
     // Grid and axis.
-    long step = tickstep(end);
     s += "<g stroke=\"#ddd\">\n";
-    for (long v = 0; v <= end; v += step) {
-        int x = left + static_cast<int>(v * plot / end);
+    for (const auto& [v, label] : ticks) {
+        int x = xof(v);
         std::snprintf(buf, sizeof buf, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\"/>\n", x,
                       top - 6, x, axis);
         s += buf;
@@ -403,19 +564,17 @@ std::string svg(const std::vector<Change>& changes, long endcycle, const std::st
                   left + plot, axis);
     s += buf;
     s += "<g text-anchor=\"middle\">\n";
-    for (long v = 0; v <= end; v += step) {
-        int x = left + static_cast<int>(v * plot / end);
+    for (const auto& [v, label] : ticks) {
+        int x = xof(v);
         std::snprintf(buf, sizeof buf,
                       "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"black\"/>"
                       "<text x=\"%d\" y=\"%d\">%s</text>\n",
-                      x, axis, x, axis + 5, x, axis + 19, ticklabel(v, step).c_str());
+                      x, axis, x, axis + 5, x, axis + 19, label.c_str());
         s += buf;
     }
     s += "</g>\n";
-    std::snprintf(buf, sizeof buf,
-                  "<text x=\"%d\" y=\"%d\" text-anchor=\"end\">cycles (0 to %ld)</text>\n",
-                  left + plot, axis + 38, end);
-    s += buf;
+    s += "<text x=\"" + std::to_string(left + plot) + "\" y=\"" + std::to_string(axis + 38) +
+         "\" text-anchor=\"end\">" + xmltext(axisname) + "</text>\n";
     if (pins.empty()) {
         std::snprintf(buf, sizeof buf,
                       "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\" fill=\"#666\">"
@@ -425,13 +584,56 @@ std::string svg(const std::vector<Change>& changes, long endcycle, const std::st
     }
 
     // One lane per pin: high stretches shaded, the wave drawn over them,
-    // z as a dashed middle line, busy columns as a solid block.
+    // z as a dashed middle line, busy columns as a solid block. A bus: a
+    // band with a cross at each change and its value in hex.
     for (size_t i = 0; i < pins.size(); ++i) {
         int yh = top + static_cast<int>(i) * pitch, yl = yh + high, ym = yh + high / 2;
         auto y = [&](Level l) { return l == Level::high ? yh : l == Level::low ? yl : ym; };
+        bool bus = pins[i] == bus_porta || pins[i] == bus_portb;
+        std::string name = pins[i] == bus_porta ? "PORTA" : pins[i] == bus_portb ? "PORTB"
+                                                                                 : pinname(pins[i]);
         std::snprintf(buf, sizeof buf, "<text x=\"%d\" y=\"%d\" text-anchor=\"end\">%s</text>\n",
-                      left - 10, ym + 5, pinname(pins[i]).c_str());
+                      left - 10, ym + 5, name.c_str());
         s += buf;
+        if (bus) {
+            auto values = busvalues(changes, pins[i]);
+            std::string band, text, busy;
+            auto column = [&](long c) {
+                return static_cast<int>(std::min<long>(plot - 1, std::clamp(c, 0L, end) * plot / end));
+            };
+            for (size_t k = 0; k < values.size();) {
+                int x0 = column(values[k].first);
+                size_t j = k + 1;
+                while (j < values.size() && column(values[j].first) == x0) ++j;
+                int x1 = j < values.size() ? column(values[j].first) : plot;
+                if (j - k > 1) {
+                    std::snprintf(buf, sizeof buf,
+                                  "<rect x=\"%d\" y=\"%d\" width=\"1\" height=\"%d\"/>\n",
+                                  left + x0, yh, high);
+                    busy += buf;
+                    x0 += 1;
+                }
+                const std::string& v = values[j - 1].second;
+                int a = left + x0, b = left + std::max(x0 + 1, x1), d = std::min(3, (b - a) / 2);
+                if (v == "z") std::snprintf(buf, sizeof buf, "M%d %dH%d", a, ym, b);
+                else
+                    std::snprintf(buf, sizeof buf, "M%d %dL%d %dH%dL%d %dL%d %dH%dZ", a, ym, a + d,
+                                  yh, b - d, b, ym, b - d, yl, a + d);
+                band += buf;
+                if (v != "z" && b - a >= 8 * static_cast<int>(v.size()) + 6) {
+                    std::snprintf(buf, sizeof buf,
+                                  "<text x=\"%d\" y=\"%d\" text-anchor=\"middle\">%s</text>\n",
+                                  (a + b) / 2, ym + 5, v.c_str());
+                    text += buf;
+                }
+                k = j;
+            }
+            if (!band.empty())
+                s += "<path d=\"" + band + "\" stroke=\"#1d5fbf\" fill=\"#d6e6ff\"/>\n";
+            if (!busy.empty()) s += "<g fill=\"#1d5fbf\">\n" + busy + "</g>\n";
+            s += text;
+            continue;
+        }
         std::vector<Stretch> st = lane(changes, pins[i], end, plot);
         std::string fill, wave, z, busy;
         for (size_t k = 0; k < st.size(); ++k) {

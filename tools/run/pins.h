@@ -68,7 +68,9 @@ struct PortRegs {
 PortRegs portregs(const std::map<std::string, long>& symbols);
 
 // gpsim commands to put before `run`: the stimuli of the drives and the
-// logging of the port registers into `logpath`.
+// logging of the port registers into `logpath`; gpsimstimuli only the
+// stimuli.
+std::string gpsimstimuli(const std::vector<Drive>& drives);
 std::string gpsimsetup(const std::vector<Drive>& drives, const PortRegs& regs,
                        const std::string& logpath);
 // gpsim commands to put after `run`: ends the log so it is complete.
@@ -89,9 +91,11 @@ std::vector<Write> parselog(const std::string& log, const PortRegs& regs);
 
 // The record: every change of a pin's level in cycle order (pins in index
 // order within a cycle). Every pin starts at z; only changes are listed,
-// and a pin that changes and comes back within one cycle is not.
+// and a pin that changes and comes back within one cycle is not. At each
+// cycle of `resets` (MCLR) every pin becomes an input again; the latches
+// keep their values.
 std::vector<Change> record(const std::vector<Write>& writes, const std::vector<Drive>& drives,
-                           const PortRegs& regs);
+                           const PortRegs& regs, const std::vector<long>& resets = {});
 
 // The record as text, one change a line: "  2000  RB7 1".
 std::string listing(const std::vector<Change>& changes);
@@ -111,8 +115,27 @@ struct Stretch {
 };
 std::vector<Stretch> lane(const std::vector<Change>& changes, int pin, long endcycle, int width);
 
+// Text for XML: & < > " escaped, control characters but tab and line end
+// as spaces.
+std::string xmltext(const std::string& s);
+
+// What the SVG shows: a window of the run, the lanes, the axis unit.
+// The defaults draw every pin of the record over the whole run in cycles.
+struct SvgOptions {
+    long from = 0, to = -1;       // the window in cycles; to -1: the end of the run
+    // Lanes in this order: pin indexes, or bus_porta / bus_portb for a
+    // port drawn as one lane with its value in hex. Empty: every pin.
+    std::vector<int> lanes;
+    double hz = 0;                // > 0: the axis in time at this clock
+};
+constexpr int bus_porta = 100, bus_portb = 101;
+// Reads a list of lanes "RB0,RB1,PORTB"; false with the reason.
+bool parselanes(const std::string& list, std::vector<int>& lanes, std::string& error);
+
 // The record as an SVG timing diagram: one lane per pin that appears in
-// the record, its name on the left, cycles on a ticked axis below.
-std::string svg(const std::vector<Change>& changes, long endcycle, const std::string& title);
+// the record, its name on the left, cycles on a ticked axis below. A
+// title too long for one line is broken at spaces.
+std::string svg(const std::vector<Change>& changes, long endcycle, const std::string& title,
+                const SvgOptions& options = {});
 
 }  // namespace zarvo::tools::pins

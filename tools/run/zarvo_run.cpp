@@ -8,6 +8,7 @@
 // Exit status: 0 the program halted with the stack balanced; 1 it stopped
 // any other way; 2 it could not be built; 3 a tool is missing.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -22,6 +23,8 @@
 #include "dialect.h"
 #include "pins.h"
 #include "gpasm.h"
+#include "sim.h"
+#include "stimuli.h"
 #include "toolchain.h"
 #include "translate.h"
 
@@ -49,9 +52,17 @@ struct RunOptions {
     std::vector<pins::Drive> drives;
     std::string vcdfile, svgfile;
     bool listpins = false;
+    // The clock for times (--clock; 0 until given), the EEPROM before the
+    // run (-e), resets (-r), UART decoders (-U), the SVG's window and lanes.
+    double hz = 0;
+    std::map<long, int> eeprom;
+    std::vector<long> resets;
+    std::vector<std::pair<int, double>> uarts;   // pin, baud
+    pins::SvgOptions svg;
     bool recordpins() const {
-        return !drives.empty() || !vcdfile.empty() || !svgfile.empty() || listpins;
+        return !drives.empty() || !vcdfile.empty() || !svgfile.empty() || listpins || !uarts.empty();
     }
+    double clock() const { return hz > 0 ? hz : stim::defaulthz; }
     long long deadline = 0;  // of the whole run: compile, assemble, simulate
     int left() const { return static_cast<int>(std::max(1LL, deadline - nowms())); }
 };
@@ -62,8 +73,10 @@ constexpr int pinlines = 40;
 void usage(FILE* f) {
     std::fprintf(f,
                  "usage: zarvo-run [-p %s] [-u] [-O0|-O1|-O2] [-n cycles] [-t seconds] [-k] [-L dir]\n"
-                 "                 [-z zarvo] [--config LIST] [-i PIN=LEVEL@CYCLE]... [-P]\n"
-                 "                 [-w file.vcd] [-g file.svg] [--] file.c|file.s\n"
+                 "                 [-z zarvo] [--config LIST] [--clock FREQ] [-i PIN=LEVEL@TIME]...\n"
+                 "                 [-e ADDR=V[,V...]]... [-r TIME]... [-U PIN@BAUD]... [-P]\n"
+                 "                 [-w file.vcd] [-g file.svg [--from TIME] [--to TIME] [--lanes LIST]]\n"
+                 "                 [--] file.c|file.s\n"
                  "  -p  target processor (default 16c84)\n"
                  "  -u  unchecked build (default: checked, software-stack overflow is trapped\n"
                  "      and a program with recursion stops when a function is entered at\n"
@@ -80,12 +93,20 @@ void usage(FILE* f) {
                  "  --config  the configuration word, as for zarvo-as:\n"
                  "            osc=lp|xt|hs|rc,wdt=on|off,pwrt=on|off (default osc=xt,wdt=off,pwrt=on)\n"
                  "            (with the watchdog on, the program's own long loops must clear it)\n"
-                 "  -i  drive an input pin (RA0-RA4, RB0-RB7) to LEVEL 0 or 1 from CYCLE on;\n"
+                 "  --clock  the processor clock for times (default 4MHz): a time is a count\n"
+                 "      of cycles or a number with us, ms or s (2ms); given, times are shown\n"
+                 "      next to cycles in the pin listing\n"
+                 "  -i  drive an input pin (RA0-RA4, RB0-RB7) to LEVEL 0 or 1 from TIME on;\n"
                  "      repeatable; before its first drive the pin is held at the other level\n"
+                 "  -e  data EEPROM bytes before the run from address ADDR on (the rest blank)\n"
+                 "  -r  reset the processor (MCLR) at TIME: registers take their reset values,\n"
+                 "      RAM and EEPROM keep theirs; repeatable\n"
+                 "  -U  decode what PIN sends as a UART (8N1, idle high) at BAUD\n"
                  "  -P  list every change of the PORTA and PORTB pins with its cycle (with -i\n"
                  "      the first %d changes are listed anyway)\n"
                  "  -w  write the pin changes as a VCD file for a waveform viewer\n"
-                 "  -g  draw the pins that changed as an SVG timing diagram\n"
+                 "  -g  draw the pins that changed as an SVG timing diagram; --from and --to\n"
+                 "      a window, --lanes the lanes in order (RB0,RB1,PORTB: a port as a bus)\n"
                  "  -h, --help     this text\n"
                  "  --version      the version\n",
                  targetnames().c_str(), pinlines);
@@ -93,9 +114,35 @@ void usage(FILE* f) {
 
 enum class Parse { run, usage, help, version };
 
+// "-e 3=1,2,255": bytes from address 3 on.
+bool parseeeprom(const std::string& arg, std::map<long, int>& into, std::string& err) {
+    size_t eq = arg.find('=');
+    long addr, v;
+    if (eq == std::string::npos || !parsenumber(arg.substr(0, eq), 0, 255, addr)) {
+        err = "bad EEPROM contents '" + arg + "' (use ADDR=V[,V...], e.g. 0=3,1)";
+        return false;
+    }
+    std::istringstream in(arg.substr(eq + 1));
+    std::string item;
+    bool any = false;
+    while (std::getline(in, item, ',')) {
+        if (!parsenumber(item, 0, 255, v)) {
+            err = "bad byte '" + item + "' in '" + arg + "' (use 0 to 255)";
+            return false;
+        }
+        into[addr++] = static_cast<int>(v);
+        any = true;
+    }
+    if (!any) err = "no bytes in '" + arg + "'";
+    return any;
+}
+
 Parse parseargs(int argc, char** argv, RunOptions& o) {
     o.as.checked = true;
     bool optionsdone = false;
+    // Options with times wait for the clock.
+    std::vector<std::string> drives, resets, uarts;
+    std::string from, to;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasvalue = i + 1 < argc;
@@ -120,14 +167,29 @@ Parse parseargs(int argc, char** argv, RunOptions& o) {
                 return Parse::usage;
             }
         }
-        else if (a == "-i" && hasvalue) {
-            pins::Drive d;
+        else if (a == "-i" && hasvalue) drives.push_back(argv[++i]);
+        else if (a == "-r" && hasvalue) resets.push_back(argv[++i]);
+        else if (a == "-U" && hasvalue) uarts.push_back(argv[++i]);
+        else if (a == "--from" && hasvalue) from = argv[++i];
+        else if (a == "--to" && hasvalue) to = argv[++i];
+        else if (a == "--clock" && hasvalue) {
             std::string err;
-            if (!pins::parsedrive(argv[++i], d, err)) {
-                std::fprintf(stderr, "zarvo-run: -i: %s\n", err.c_str());
+            if (!stim::parsefreq(argv[++i], o.hz, err)) {
+                std::fprintf(stderr, "zarvo-run: --clock: %s\n", err.c_str());
                 return Parse::usage;
             }
-            o.drives.push_back(d);
+        } else if (a == "-e" && hasvalue) {
+            std::string err;
+            if (!parseeeprom(argv[++i], o.eeprom, err)) {
+                std::fprintf(stderr, "zarvo-run: -e: %s\n", err.c_str());
+                return Parse::usage;
+            }
+        } else if (a == "--lanes" && hasvalue) {
+            std::string err;
+            if (!pins::parselanes(argv[++i], o.svg.lanes, err)) {
+                std::fprintf(stderr, "zarvo-run: --lanes: %s\n", err.c_str());
+                return Parse::usage;
+            }
         } else if (a == "-w" && hasvalue) o.vcdfile = argv[++i];
         else if (a == "-g" && hasvalue) o.svgfile = argv[++i];
         else if (a == "-P") o.listpins = true;
@@ -137,6 +199,59 @@ Parse parseargs(int argc, char** argv, RunOptions& o) {
         else return Parse::usage;
     }
     std::string err;
+    auto time = [&](const char* option, const std::string& text, long& cycles) {
+        if (stim::parsetime(text, o.clock(), true, cycles, err)) return true;
+        std::fprintf(stderr, "zarvo-run: %s: %s\n", option, err.c_str());
+        return false;
+    };
+    for (const auto& arg : drives) {
+        // PIN=LEVEL@TIME: the time in cycles for the drive parser.
+        size_t at = arg.rfind('@');
+        long cycles = 0;
+        std::string given = arg;
+        if (at != std::string::npos && at + 1 < arg.size() &&
+            stim::parsetime(arg.substr(at + 1), o.clock(), true, cycles, err))
+            given = arg.substr(0, at + 1) + std::to_string(cycles);
+        std::string when = at == std::string::npos ? "" : arg.substr(at + 1);
+        if (given == arg && !when.empty() && std::isdigit(static_cast<unsigned char>(when[0])) &&
+            std::any_of(when.begin(), when.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+            when.find_first_not_of("0123456789.e") != std::string::npos) {
+            std::fprintf(stderr, "zarvo-run: -i: bad time in '%s': %s\n", arg.c_str(), err.c_str());
+            return Parse::usage;
+        }
+        pins::Drive d;
+        if (!pins::parsedrive(given, d, err)) {
+            std::fprintf(stderr, "zarvo-run: -i: %s\n", err.c_str());
+            return Parse::usage;
+        }
+        o.drives.push_back(d);
+    }
+    for (const auto& r : resets) {
+        long c;
+        if (!time("-r", r, c)) return Parse::usage;
+        if (c < 1) {
+            std::fprintf(stderr, "zarvo-run: -r: a reset comes after cycle 0, not at '%s'\n", r.c_str());
+            return Parse::usage;
+        }
+        o.resets.push_back(c);
+    }
+    for (const auto& u : uarts) {
+        size_t at = u.find('@');
+        int pin = at == std::string::npos ? -1 : pins::pinbyname(u.substr(0, at));
+        long baud;
+        if (pin < 0 || !parsenumber(u.substr(at + 1), 1, 10000000, baud)) {
+            std::fprintf(stderr, "zarvo-run: -U: bad UART '%s' (use PIN@BAUD, e.g. RB1@9600)\n", u.c_str());
+            return Parse::usage;
+        }
+        o.uarts.push_back({pin, static_cast<double>(baud)});
+    }
+    if ((!from.empty() && !time("--from", from, o.svg.from)) || (!to.empty() && !time("--to", to, o.svg.to)))
+        return Parse::usage;
+    if (!to.empty() && o.svg.to <= o.svg.from) {
+        std::fprintf(stderr, "zarvo-run: --to: the window ends before it starts\n");
+        return Parse::usage;
+    }
+    if (o.hz > 0) o.svg.hz = o.hz;
     if (!pins::checkdrives(o.drives, err)) {
         std::fprintf(stderr, "zarvo-run: -i: %s\n", err.c_str());
         return Parse::usage;
@@ -171,225 +286,87 @@ bool outputok(const char* option, const std::string& path, const std::string& ex
     return false;
 }
 
-enum class Compiled { ok, failed, timedout };
-
-// Runs the compiler on a copy of the .c file in the work folder, so that
-// parallel runs on one source, or an editor saving it meanwhile, cannot
-// hand us another run's half-written .s: `spath` is the .s there. The
-// current folder stays ours, so include files are found as the compiler
-// finds them for the source itself. Its console goes to our stderr when it
-// fails, so that stdout holds only the results.
-Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, std::string& spath) {
+// Finds the compiler (-z, else zarvo beside zarvo-run, then PATH) and
+// runs it on the source (sim::compile); its console goes to our stderr
+// when it fails, so that stdout holds only the results.
+sim::Compiled compile(const RunOptions& o, const char* argv0, const WorkDir& work, std::string& spath) {
     std::string zarvo;
     if (!o.zarvo.empty()) {
         zarvo = findonpath(o.zarvo);
         if (zarvo.empty()) {
             std::fprintf(stderr, "zarvo-run: -z %s: no such program\n", o.zarvo.c_str());
-            return Compiled::failed;
+            return sim::Compiled::failed;
         }
     } else {
         std::string beside = selfdir(argv0) + "/zarvo";
         zarvo = access(beside.c_str(), X_OK) == 0 ? beside : findonpath("zarvo");
         if (zarvo.empty()) {
             std::fprintf(stderr, "zarvo-run: zarvo not found\n");
-            return Compiled::failed;
+            return sim::Compiled::failed;
         }
     }
-    std::string source, copy = work.file(basenameof(o.file));
-    if (!readfile(o.file, source)) {
-        std::fprintf(stderr, "zarvo-run: cannot read %s: %s\n", o.file.c_str(), std::strerror(errno));
-        return Compiled::failed;
-    }
-    if (!writefile(copy, source)) {
-        std::fprintf(stderr, "zarvo-run: cannot write in %s\n", work.path().c_str());
-        return Compiled::failed;
-    }
-    spath = stem(copy) + ".s";
-    work.file(basenameof(spath));
-    std::string log = work.file("zarvo.log");
-    bool timedout;
-    int rc = runprocess({zarvo, copy}, log, o.left(), timedout);
-    std::string out;
-    readfile(log, out);
-    if (rc != 0) std::fputs(out.c_str(), stderr);
-    if (timedout) {
-        std::fprintf(stderr, "zarvo-run: %s: the compiler did not finish within %ld s\n",
-                     o.file.c_str(), o.seconds);
-        return Compiled::timedout;
-    }
-    if (rc == notstarted && out.empty()) {
-        std::fprintf(stderr, "zarvo-run: cannot run %s\n", zarvo.c_str());
-        return Compiled::failed;
-    }
-    if (rc != 0) {
-        std::fprintf(stderr, "zarvo-run: %s did not compile (%s ended with status %d)\n",
-                     o.file.c_str(), zarvo.c_str(), rc);
-        return Compiled::failed;
-    }
-    return Compiled::ok;
-}
-
-struct Stop {
-    std::string how;
-    long pc = -1, cycles = -1;
-    std::map<long, int> ram;
-    std::map<long, int> eeprom;
-};
-
-std::string hexnum(long v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "0x%lx", v);
-    return buf;
-}
-
-// The gpsim command file: numeric addresses only (an unknown name would
-// make gpsim discard the rest of the file). `break c N` stops once cycle N
-// has run, after N + 1 cycles, so the limit N is set as N - 1.
-std::string commands(const std::map<std::string, long>& sym, const Translation& tr, long cycles,
-                     const std::string& pinsetup, const std::string& pinfinish) {
-    std::string s;
-    // The data EEPROM starts blank (0xFF) as on a new chip; gpsim clears it.
-    long eebytes = sym.count("__t_ee_bytes") ? sym.at("__t_ee_bytes") : 0;
-    for (long k = 0; k < eebytes; ++k) s += "eeData[" + hexnum(k) + "] = 0xff\n";
-    s += "break e " + hexnum(sym.at("__rt_halt")) + "\n";
-    s += "break e " + hexnum(sym.at("__rt_fault")) + "\n";
-    bool cfault = sym.count("__rt_cfault") && sym.count("__rt_t0");
-    if (cfault) s += "break e " + hexnum(sym.at("__rt_cfault")) + "\n";
-    s += "break c " + std::to_string(cycles - 1) + "\n";
-    s += pinsetup + "run\n" + pinfinish;
-    s += "echo @@STOP\npc\ncycles\necho @@RAM\n";
-    s += "ramData[" + hexnum(sym.at(primary)) + "]\n";
-    s += "ramData[" + hexnum(sym.at(stackptr)) + "]\n";
-    if (cfault) s += "ramData[" + hexnum(sym.at("__rt_t0")) + "]\n";
-    for (const auto& d : tr.data)
-        for (int k = 0; k < d.size; ++k) s += "ramData[" + hexnum(sym.at(d.name) + k) + "]\n";
-    s += "echo @@EEPROM\n";
-    for (long k = 0; k < eebytes; ++k) s += "eeData[" + hexnum(k) + "]\n";
-    s += "echo @@END\nquit\n";
-    return s;
-}
-// Reads "pc = 0x11", "267 = 0x0000010B" and "p16c84.ramData[$12] = $41".
-void parselog(const std::string& log, Stop& st) {
-    std::istringstream in(log);
-    std::string l;
-    int phase = 0;
-    while (std::getline(in, l)) {
-        if (l.find("@@STOP") != std::string::npos) phase = 1;
-        else if (l.find("@@RAM") != std::string::npos) phase = 2;
-        else if (l.find("@@EEPROM") != std::string::npos) phase = 4;
-        else if (l.find("@@END") != std::string::npos) phase = 3;
-        else if (phase == 1 && l.rfind("pc = 0x", 0) == 0) st.pc = std::strtol(l.c_str() + 7, nullptr, 16);
-        else if (phase == 1 && l.find(" = 0x") != std::string::npos && st.cycles < 0)
-            st.cycles = std::atol(l.c_str());
-        else if (phase == 2) {
-            size_t a = l.find("[$"), v = l.find("] = $");
-            if (a != std::string::npos && v != std::string::npos)
-                st.ram[std::strtol(l.c_str() + a + 2, nullptr, 16)] =
-                    static_cast<int>(std::strtol(l.c_str() + v + 5, nullptr, 16));
-        } else if (phase == 4) {
-            size_t a = l.find("eeData[$"), v = l.find("] = $");
-            if (a != std::string::npos && v != std::string::npos)
-                st.eeprom[std::strtol(l.c_str() + a + 8, nullptr, 16)] =
-                    static_cast<int>(std::strtol(l.c_str() + v + 5, nullptr, 16));
-        }
-    }
-}
-
-bool simulate(const RunOptions& o, const WorkDir& work, const std::string& name,
-              const Translation& tr, Stop& st, std::map<std::string, long>& sym,
-              std::vector<pins::Change>& changes) {
-    std::string gpsim = findonpath("gpsim");
-    sym = listingsymbols(work.file(name + ".lst"));
-    std::vector<std::string> need = {"__rt_halt", "__rt_fault", primary, stackptr,
-                                     "__t_ram_end"};
-    for (const auto& d : tr.data) need.push_back(d.name);
-    for (const auto& n : need)
-        if (!sym.count(n)) {
-            std::fprintf(stderr, "zarvo-run: %s: %s is missing from the assembled program\n",
-                         o.file.c_str(), n.c_str());
-            std::printf("stop: does not assemble\n");
-            return false;
-        }
-    std::string stc = work.file("run.stc"), log = work.file("run.log");
-    // The port writes are logged only when the record is wanted: logging
-    // slows gpsim down on a program that writes the ports often.
-    pins::PortRegs regs = pins::portregs(sym);
-    std::string pinlog = work.file("pins.log");
-    std::string setup = o.recordpins() ? pins::gpsimsetup(o.drives, regs, pinlog) : "";
-    std::string finish = o.recordpins() ? pins::gpsimfinish() : "";
-    if (!writefile(stc, commands(sym, tr, o.cycles, setup, finish))) {
-        std::fprintf(stderr, "zarvo-run: cannot write in %s\n", work.path().c_str());
-        return false;
-    }
-    bool timedout;
-    int rc = runprocess({gpsim, "-i", "-S", "disable", "-s", work.file(name + ".cod"), "-c", stc},
-                        log, o.left(), timedout);
-    if (rc == notstarted) {
-        std::fprintf(stderr, "zarvo-run: cannot run %s\n", gpsim.c_str());
-        return false;
-    }
-    std::string text;
-    readfile(log, text);
-    parselog(text, st);
-    if (o.recordpins()) {
-        std::string pintext;
-        readfile(pinlog, pintext);
-        changes = pins::record(pins::parselog(pintext, regs), o.drives, regs);
-    }
-    auto at = [&](const char* s) { return sym.count(s) && st.pc == sym[s]; };
-    if (timedout) {
-        st.how = "timeout (wall clock)";
-        st.cycles = -1;
-    } else if (at("__rt_halt")) st.how = "halt";
-    else if (at("__rt_fault")) st.how = "fault (software stack ran into the data)";
-    else if (at("__rt_cfault")) {
-        auto f = st.ram.find(sym["__rt_t0"]);
-        st.how = "fault (call stack overflow";
-        if (f != st.ram.end() && f->second >= 0 &&
-            f->second < static_cast<int>(tr.functions.size())) {
-            std::string fn = tr.functions[static_cast<size_t>(f->second)];
-            if (!fn.empty() && fn.back() == '_') fn.pop_back();
-            st.how += " in " + fn;
-        }
-        st.how += ")";
-    } else if (text.find("attempt read from invalid file register") != std::string::npos)
-        st.how = "invalid register read";
-    else if (st.cycles >= o.cycles) st.how = "cycle limit";
-    else st.how = "unknown (pc " + hexnum(st.pc) + ")";
-    return true;
+    std::string console, error;
+    sim::Compiled c = sim::compile(zarvo, o.file, basenameof(o.file), work, o.left(), "", spath,
+                                   console, error);
+    if (c != sim::Compiled::ok) std::fputs(console.c_str(), stderr);
+    if (!error.empty()) std::fprintf(stderr, "zarvo-run: %s\n", error.c_str());
+    return c;
 }
 
 // Global names lose the "_" the compiler added; local statics keep their label.
-void report(const Stop& st, const Translation& tr, std::map<std::string, long>& sym,
-            const RunOptions& o) {
+// A run cut at the cycle or wall-clock limit did not end: it has no
+// result and no stack balance to show.
+void report(const sim::Result& r, const sim::Program& p, const RunOptions& o) {
+    const sim::Snapshot& st = r.end;
     auto byte = [&](long addr) {
         auto it = st.ram.find(addr);
         return it == st.ram.end() ? std::string("?") : std::to_string(it->second);
     };
-    long empty = sym["__t_ram_end"] + 1;
+    long empty = p.sym.at("__t_ram_end") + 1;
     std::printf("target: %s%s\n", o.as.target.c_str(), o.as.checked ? " (checked)" : "");
     if (!defaultconfig(o.as)) std::printf("config: %s\n", configtext(o.as).c_str());
-    std::printf("stop: %s\n", st.how.c_str());
-    if (st.cycles >= 0) std::printf("cycles: %ld\n", st.cycles);
-    std::printf("result: %s\n", byte(sym[primary]).c_str());
-    auto sp = st.ram.find(sym[stackptr]);
-    if (sp != st.ram.end() && sp->second == empty) std::printf("stack: balanced\n");
-    else if (sp != st.ram.end())
-        std::printf("stack: unbalanced (%ld bytes left on it)\n", empty - sp->second);
-    else std::printf("stack: unknown\n");
-    for (const auto& d : tr.data) {
+    std::printf("stop: %s\n", r.how.c_str());
+    if (st.cycle >= 0) {
+        std::printf("cycles: %ld\n", st.cycle);
+        std::printf("time: %s at %s\n", stim::timetext(static_cast<double>(st.cycle), o.clock()).c_str(),
+                    stim::freqtext(o.clock()).c_str());
+    }
+    if (!sim::limitstop(r.how)) {
+        std::printf("result: %s\n", byte(p.sym.at(primary)).c_str());
+        auto sp = st.ram.find(p.sym.at(stackptr));
+        if (sp != st.ram.end() && sp->second == empty) std::printf("stack: balanced\n");
+        else if (sp != st.ram.end())
+            std::printf("stack: unbalanced (%ld bytes left on it)\n", empty - sp->second);
+        else std::printf("stack: unknown\n");
+    }
+    for (const auto& d : p.tr.data) {
         std::string name = d.localstatic ? d.name : d.name.substr(0, d.name.size() - 1);
         std::printf("%s =", name.c_str());
-        for (int k = 0; k < d.size; ++k) std::printf(" %s", byte(sym[d.name] + k).c_str());
+        for (int k = 0; k < d.size; ++k) std::printf(" %s", byte(p.sym.at(d.name) + k).c_str());
         std::printf("\n");
     }
-    // The EEPROM bytes the program changed from blank.
-    for (const auto& [addr, v] : st.eeprom)
-        if (v != 0xFF) std::printf("eeprom[%ld] = %d\n", addr, v);
+    // The EEPROM bytes that differ from what the run started with.
+    for (const auto& [addr, v] : st.eeprom) {
+        auto given = o.eeprom.find(addr);
+        if (v != (given == o.eeprom.end() ? 0xFF : given->second))
+            std::printf("eeprom[%ld] = %d\n", addr, v);
+    }
+    // What each -U pin sent, as text, with the cycle of its first byte.
+    long end = st.cycle >= 0 ? st.cycle : r.changes.empty() ? 0 : r.changes.back().cycle + 1;
+    for (const auto& [pin, baud] : o.uarts) {
+        stim::Received got = stim::uartreceive(r.changes, pin, o.clock() / 4 / baud, 0, end + 1);
+        std::printf("uart %s: %s", pins::pinname(pin).c_str(), stim::quoted(got.bytes).c_str());
+        if (!got.starts.empty())
+            std::printf(" (%zu byte%s from %s", got.bytes.size(), got.bytes.size() == 1 ? "" : "s",
+                        stim::attext(got.starts[0], o.clock()).c_str());
+        if (got.framing) std::printf(", %d framing errors", got.framing);
+        std::printf(got.starts.empty() ? "\n" : ")\n");
+    }
 }
 
 // The pin record after the globals: all of it with -P; with -i alone (the
-// user wants to see the reaction) its first changes.
+// user wants to see the reaction) its first changes. With --clock each
+// change shows its time too.
 void reportpins(const std::vector<pins::Change>& changes, const RunOptions& o) {
     if (!o.listpins && o.drives.empty()) return;
     if (changes.empty()) {
@@ -399,17 +376,24 @@ void reportpins(const std::vector<pins::Change>& changes, const RunOptions& o) {
     std::printf("pins:\n");
     size_t shown = o.listpins ? changes.size() : std::min<size_t>(changes.size(), pinlines);
     std::vector<pins::Change> head(changes.begin(), changes.begin() + static_cast<long>(shown));
-    std::fputs(pins::listing(head).c_str(), stdout);
+    std::string text = pins::listing(head);
+    if (o.hz > 0) {
+        std::istringstream in(text);
+        std::string l;
+        size_t k = 0;
+        while (std::getline(in, l))
+            std::printf("%s  %s\n", l.c_str(), stim::timetext(static_cast<double>(head[k++].cycle), o.hz).c_str());
+    } else std::fputs(text.c_str(), stdout);
     if (shown < changes.size())
         std::printf("  ... %zu more changes (-P lists them all)\n", changes.size() - shown);
 }
 
 // -w and -g: written in the work folder, then renamed into place.
-bool writepins(const std::vector<pins::Change>& changes, const Stop& st, const RunOptions& o,
+bool writepins(const std::vector<pins::Change>& changes, const sim::Result& r, const RunOptions& o,
                const WorkDir& work) {
     // After a wall-clock stop the cycle count is unknown: the record ends
     // at its last change.
-    long end = st.cycles >= 0 ? st.cycles : changes.empty() ? 0 : changes.back().cycle;
+    long end = r.end.cycle >= 0 ? r.end.cycle : changes.empty() ? 0 : changes.back().cycle;
     bool ok = true;
     if (!o.vcdfile.empty()) {
         std::string tmp = work.file("pins.vcd");
@@ -421,9 +405,12 @@ bool writepins(const std::vector<pins::Change>& changes, const Stop& st, const R
         for (const auto& d : o.drives)
             given += " -i " + pins::pinname(d.pin) + "=" + static_cast<char>(d.level) + "@" +
                      std::to_string(d.cycle);
+        for (long c : o.resets) given += " -r " + std::to_string(c);
         if (!given.empty()) title += " (" + given.substr(1) + ")";
+        pins::SvgOptions so = o.svg;
+        so.hz = o.clock();
         std::string tmp = work.file("pins.svg");
-        ok = writefile(tmp, pins::svg(changes, end, title)) &&
+        ok = writefile(tmp, pins::svg(changes, end, title, so)) &&
              install({{tmp, o.svgfile}}, "zarvo-run") && ok;
     }
     return ok;
@@ -465,16 +452,16 @@ int run(int argc, char** argv) {
     auto putoutputs = [&] { written = install(outputs, "zarvo-run", o.file, gone) && written; };
     if (endswith(o.file, ".c")) {
         readpath.clear();  // the compiler's output, once there is one
-        Compiled c = compile(o, argv[0], work, readpath);
+        sim::Compiled c = compile(o, argv[0], work, readpath);
         spath = stem(o.file) + ".s";
         // The compiler's output, with its reports when it failed.
-        if (c != Compiled::timedout && !readpath.empty() && exists(readpath)) outputs.push_back({readpath, spath});
-        if (c != Compiled::ok) putoutputs();
-        if (c == Compiled::timedout) {
+        if (c != sim::Compiled::timedout && !readpath.empty() && exists(readpath)) outputs.push_back({readpath, spath});
+        if (c != sim::Compiled::ok) putoutputs();
+        if (c == sim::Compiled::timedout) {
             std::printf("stop: timeout (wall clock)\n");
             return exit_stopped;
         }
-        if (c == Compiled::failed) {
+        if (c == sim::Compiled::failed) {
             std::printf("stop: does not compile\n");
             return exit_nobuild;
         }
@@ -510,16 +497,36 @@ int run(int argc, char** argv) {
         std::printf("stop: does not assemble\n");
         return exit_nobuild;
     }
-    Stop st;
-    std::map<std::string, long> sym;
-    std::vector<pins::Change> changes;
-    if (!simulate(o, work, name, tr, st, sym, changes)) return exit_nobuild;
-    report(st, tr, sym, o);
-    reportpins(changes, o);
-    if (!writepins(changes, st, o, work) || !written) return exit_stopped;
-    auto sp = st.ram.find(sym[stackptr]);
-    bool balanced = sp != st.ram.end() && sp->second == sym["__t_ram_end"] + 1;
-    return st.how == "halt" && balanced ? exit_halted : exit_stopped;
+    sim::Program prog;
+    prog.file = o.file;
+    prog.as = o.as;
+    prog.tr = std::move(tr);
+    std::string err;
+    if (!sim::loadprogram(prog, work, name, err)) {
+        std::fprintf(stderr, "zarvo-run: %s: %s\n", o.file.c_str(), err.c_str());
+        std::printf("stop: does not assemble\n");
+        return exit_nobuild;
+    }
+    sim::Plan plan;
+    plan.limit = o.cycles;
+    plan.timeoutms = o.left();
+    plan.drives = o.drives;
+    plan.eeprom = o.eeprom;
+    plan.resets = o.resets;
+    // The port writes are logged only when the record is wanted: logging
+    // slows gpsim down on a program that writes the ports often.
+    plan.recordpins = o.recordpins();
+    sim::Result r;
+    if (!sim::run(prog, plan, work, "", r, err)) {
+        std::fprintf(stderr, "zarvo-run: %s\n", err.c_str());
+        return exit_nobuild;
+    }
+    report(r, prog, o);
+    reportpins(r.changes, o);
+    if (!writepins(r.changes, r, o, work) || !written) return exit_stopped;
+    auto sp = r.end.ram.find(prog.sym.at(stackptr));
+    bool balanced = sp != r.end.ram.end() && sp->second == prog.sym.at("__t_ram_end") + 1;
+    return r.how == "halt" && balanced ? exit_halted : exit_stopped;
 }
 
 }  // namespace
