@@ -185,13 +185,7 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
+// Help or version text that could not be written is a failure too.
 int main(int argc, char** argv) {
-    installsignals();
-    int rc = run(argc, argv);
-    // Help or version text that could not be written is a failure too.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "zarvo-as: cannot write the output: %s\n", std::strerror(errno));
-        return exit_failed;
-    }
-    return rc;
+    return toolmain({"zarvo-as", "the output", exit_failed, exit_failed}, run, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <exception>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -199,6 +200,22 @@ std::string absolutepath(const std::string& path) {
     char cwd[PATH_MAX];
     if (!getcwd(cwd, sizeof cwd)) return path;
     return std::string(cwd) + "/" + path;
+}
+
+int toolmain(const ToolMain& tool, int (*run)(int, char**), int argc, char** argv) {
+    installsignals();
+    int rc;
+    try {
+        rc = run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: internal error: %s\n", tool.name, e.what());
+        rc = tool.internal;
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", tool.name, tool.output, std::strerror(errno));
+        return tool.lost;
+    }
+    return rc;
 }
 
 void installsignals() {

@@ -37,6 +37,17 @@ long long nowms();
 // 128 + signal. Call once at the start of main.
 void installsignals();
 
+// The main of a tool: installsignals(), then run(argc, argv). An exception
+// out of run is said once as an internal error and ends with `internal`;
+// standard output that could not be written in full (the results, a help
+// text) is said once and ends with `lost`. Otherwise run's status.
+struct ToolMain {
+    const char* name;      // "zarvo-run"
+    const char* output;    // what standard output holds: "the results"
+    int internal, lost;    // the statuses
+};
+int toolmain(const ToolMain& tool, int (*run)(int, char**), int argc, char** argv);
+
 // In a child process forked to do part of the program's work: its own
 // SIGCHLD pipe (so that its waits do not take the parent's wake-ups) and
 // nothing of the parent's to clean up on a signal. It ends when the

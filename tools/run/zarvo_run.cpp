@@ -531,19 +531,7 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
+// The results are the point of the run: losing them is a failure.
 int main(int argc, char** argv) {
-    installsignals();
-    int rc;
-    try {
-        rc = run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "zarvo-run: internal error: %s\n", e.what());
-        rc = exit_nobuild;
-    }
-    // The results are the point of the run: losing them is a failure.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "zarvo-run: cannot write the results: %s\n", std::strerror(errno));
-        return exit_stopped;
-    }
-    return rc;
+    return toolmain({"zarvo-run", "the results", exit_nobuild, exit_stopped}, run, argc, argv);
 }

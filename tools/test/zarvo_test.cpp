@@ -515,17 +515,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    installsignals();
-    int rc;
-    try {
-        rc = run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "zarvo-test: internal error: %s\n", e.what());
-        rc = exit_bad;
-    }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "zarvo-test: cannot write the results: %s\n", std::strerror(errno));
-        return exit_bad;
-    }
-    return rc;
+    return toolmain({"zarvo-test", "the results", exit_bad, exit_bad}, run, argc, argv);
 }
