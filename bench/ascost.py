@@ -20,11 +20,13 @@ counted), in a private work folder (/dev/shm when it exists).
    length of a function; the compiler's 150 global names allow up to 140
    (about 150k lines). Wall time of -O0 and -O1, best of --repeat rounds
    (each round runs both), their ratio and the -O1 seconds per 10k lines
-   (linear growth: a flat column). Goal: -O1 within 3 times -O0, growing
+   (linear growth: a flat column); with callgrind also the instructions of
+   one run of each, their ratio and the -O1 instructions per line, which a
+   busy machine does not change. Goal: -O1 within 3 times -O0, growing
    linearly.
 
 --quick: one round and only the 10k file. --no-callgrind: leaves out the
-first table (for machines without valgrind).
+instructions (for machines without valgrind).
 """
 import argparse
 import glob
@@ -277,9 +279,11 @@ def program_table(o, work):
                  sum(1 for x, _ in r1 if x > GOAL), len(r1)))
 
 
-def size_table(o, work):
+def size_table(o, work, withir):
     head = ["lines", "functions", "s -O0", "s -O1", "O1/O0", "O1 s/10k lines"]
-    rows, ratios, per = [], [], []
+    if withir:
+        head += ["Ir O1/O0", "O1 Ir/line"]
+    rows, ratios, per, irratios, irper = [], [], [], [], []
     for want in SIZES[:1] if o.quick else SIZES:
         s, n, funcs = sized(o.build, o.target, work, want)
         t0, t1 = best_times(o.build, o.target, s, work, o.repeat)
@@ -287,11 +291,25 @@ def size_table(o, work):
         per.append(t1 / n * 10000)
         rows.append([str(n), str(funcs), "%.3f" % t0, "%.3f" % t1, "%.2f" % (t1 / t0),
                      "%.3f" % per[-1]])
+        if withir:
+            i0, i1 = (instructions(o.build, o.target, level, s, work) for level in (0, 1))
+            if isinstance(i0, int) and isinstance(i1, int):
+                irratios.append(i1 / i0)
+                irper.append(i1 / n)
+                rows[-1] += ["%.2f" % (i1 / i0), "{:,}".format(round(i1 / n))]
+            else:
+                rows[-1] += ["", ""]
     table(head, rows, o.markdown)
     print("\nbest of %d runs; -O1 per 10k lines from %.3f to %.3f s (largest file against "
           "smallest %.2f)" % (o.repeat, min(per), max(per), per[-1] / per[0]))
-    print("goal -O1 <= %g x -O0 at every size: %s (worst %.2f)"
+    print("goal -O1 <= %g x -O0 at every size, by wall time: %s (worst %.2f)"
           % (GOAL, "holds" if max(ratios) <= GOAL else "NOT met", max(ratios)))
+    if irratios:
+        print("by instructions: %s (worst %.2f); -O1 Ir per line from %s to %s (largest file "
+              "against smallest %.2f)"
+              % ("holds" if max(irratios) <= GOAL else "NOT met", max(irratios),
+                 "{:,}".format(round(min(irper))), "{:,}".format(round(max(irper))),
+                 irper[-1] / irper[0]))
 
 
 def main():
@@ -314,16 +332,18 @@ def main():
     work = tempfile.mkdtemp(prefix="zascost.", dir=base)
     try:
         print("zarvo-as -p %s -S, from %s\n" % (o.target, o.build))
+        withir = not o.no_callgrind and shutil.which("valgrind") is not None
         if o.no_callgrind:
-            print("(instructions of the benchmark programs left out: --no-callgrind)\n")
-        elif not shutil.which("valgrind"):
-            print("(instructions of the benchmark programs left out: no valgrind)\n")
+            print("(instructions left out: --no-callgrind)\n")
+        elif not withir:
+            print("(instructions left out: no valgrind)\n")
         else:
             print("Instructions (callgrind Ir, the whole run) on the benchmark programs:\n")
             program_table(o, work)
             print()
-        print("Wall time on generated sources (one zarvo run each):\n")
-        size_table(o, work)
+        print("Wall time on generated sources (one zarvo run each), and with callgrind the "
+              "instructions:\n")
+        size_table(o, work, withir)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0
