@@ -1,13 +1,15 @@
 /* Blink: an LED on RB0 (to ground through a resistor) goes on and off
-   five times, about a quarter of a second each way at 4 MHz, and stays
-   off. The other pins of PORTB stay low outputs.
+   five times, about 30 ms each way at 4 MHz as zarvo-as optimises it by
+   default (a quarter of a second at -O0: the delay is a counted loop, so
+   its time is that of the code it becomes), and stays off. The other pins of PORTB stay low outputs.
    In the simulator: five times on, so blinks = 5, and the pin ends low.
    expect: blinks = 5
    expect: last = 0 */
 extern char PORTB, TRISB;
 char blinks, last;
 
-/* Waits about n * 10 ms: each unit takes some 10000 cycles. */
+/* Waits n units of 100 turns of the inner loop: some 1,200 cycles each
+   optimised, 10,800 at -O0. */
 delay(n)
 char n;
 {
