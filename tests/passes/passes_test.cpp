@@ -1149,6 +1149,7 @@ f_
     return cases;
 }
 
+// A result read only by records that go goes with them, in the same walk.
 const std::vector<Case> deadcases = {
     {"w_written_again", R"(
 f_
@@ -1180,7 +1181,6 @@ f_
     movwf g_
     return)", R"(
 f_
-    movlw 0x01
     movlw 0x02
     movwf g_
     return)"},
@@ -1221,7 +1221,6 @@ f_
     movwf _primary
     return)", R"(
 f_
-    movf g_,W
     return)", noresult()},
     {"return_without_w", R"(
 f_
@@ -1277,7 +1276,6 @@ f_
     call q_
     return)", R"(
 f_
-    movf h_,W
     call q_
     return)", entry("q_", {false, false})},
     {"routine_whose_results_nobody_reads", R"(
@@ -1290,9 +1288,6 @@ f_
     movwf _primary
     return)", R"(
 f_
-    movf g_,W
-    movwf _primary
-    movwf _secondary
     movf h_,W
     movwf _primary
     return)"},

@@ -66,12 +66,6 @@ bool iscode(const Ins& i) {
     return i.kind == Ins::Kind::ins && !isdirective(i);
 }
 
-std::string hexlit(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "0x%02X", v & 0xFF);
-    return buf;
-}
-
 // A set of names, and what is known of each name of a set.
 using Names = std::unordered_set<Sym>;
 template <class T>
@@ -128,6 +122,7 @@ struct Fn {
     }
     std::vector<int> depth;               // before each record, -1 unreached
     std::vector<Set> liveout;
+    std::vector<Set> livebefore;          // liveness(): what is read from each record on
     bool liveok = false;                  // liveout and livein hold for the records as they are
     Set livein = 0;                       // what is read before it is written, from the entry
     ByName<size_t> labels;
@@ -421,6 +416,7 @@ void liveness(Fn& fn) {
         }
     }
     fn.livein = n ? in[0] : 0;
+    fn.livebefore = std::move(in);
     fn.liveok = true;
 }
 
@@ -1031,16 +1027,27 @@ bool deadstore(const Fn& fn, size_t i) {
 bool dead(Fn& fn) {
     live(fn);
     Rewrites put;
-    for (size_t i = 0; i < fn.code.size(); ++i) {
-        const Ins& in = fn.code[i];
-        Eff e = effectat(fn, i);
+    // Backward, with what is read after each record made again as records
+    // go: a chain of results each read only by the next one goes in one
+    // walk. A jump's target not yet walked keeps what the liveness gave it,
+    // which can only be more than is read there now.
+    size_t n = fn.code.size();
+    std::vector<Set> in = fn.livebefore;
+    for (size_t i = n; i-- > 0;) {
+        const Ins& x = fn.code[i];
+        const Eff& e = fn.effs[i];
+        Set out = i + 1 == n ? fn.liveout[i] : 0;
+        for (size_t k : fn.next[i]) out |= in[k];
         bool drop = false;
-        if (iscode(in) && fn.depth[i] < 0) drop = true;   // not reached
-        else if (iscode(in) && deadstore(fn, i)) drop = true;
-        else if (iscode(in) && e.ok && !e.side && e.clob && !(e.clob & (rMEM | rSP)) &&
-                 !(e.clob & fn.liveout[i]) && !skipped(fn, i))
+        if (iscode(x) && fn.depth[i] < 0) drop = true;   // not reached
+        else if (iscode(x) && deadstore(fn, i)) drop = true;
+        else if (iscode(x) && e.ok && !e.side && e.clob && !(e.clob & (rMEM | rSP)) &&
+                 !(e.clob & out) && !skipped(fn, i))
             drop = true;
-        if (drop) put[i] = {};
+        if (drop) {
+            put[i] = {};
+            in[i] = out;
+        } else in[i] = e.use | (out & ~e.kill);
     }
     return replace(fn, put);
 }
