@@ -268,7 +268,7 @@ bool endswith(const std::string& s, const std::string& tail) {
 bool outputok(const char* option, const std::string& path, const std::string& ext,
               const std::string& input) {
     std::string why, dir = dirof(path);
-    if (dir.empty()) dir = "/";
+    if (dir.empty()) dir.push_back('/');   // not = "/": GCC 12 warns falsely of it at -O3 (-Wrestrict)
     struct stat s;
     if (!endswith(path, ext) || basenameof(path).size() <= ext.size())
         why = "not a file name ending in " + ext;
