@@ -1491,7 +1491,9 @@ constexpr PassDef passlist[] = {
     {"values", "what W, _primary, _secondary, FSR and memory hold: fixed accesses (@ldf, @stf), "
                "no reloads, literals",
      values},
-    {"dead", "code no path reaches, results nothing reads, stores replaced before a read", dead},
+    {"dead", "code no path reaches, results nothing reads (a whole chain in one walk), stores "
+             "replaced before a read",
+     dead},
     {"pairs", "a push and its pop with nothing between that needs the slot: no stack byte",
      pairs},
     {"compares", "a compare routine and the test of its result become a skip", comparesp},
