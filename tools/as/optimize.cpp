@@ -12,6 +12,7 @@
 // tracked. Processor registers named from C and the globals the handler
 // shares are accessed as written: no access goes and none is remembered.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <initializer_list>
@@ -1553,13 +1554,24 @@ bool rounds(Fn& fn, const Trace& t, const PassDef* const (&passes)[N]) {
     fn.liveok = false;
     if (!fn.hasdepth() && !depths(fn)) return false;
     dumped(fn, t, "depths", 0);
+    // A pass is a function of the records (and of the facts, which stay
+    // as they are here): one that changed nothing of these records would
+    // change nothing again, so it waits until another pass changes them.
+    int version = 0;            // counts the changes
+    std::array<int, N> clean;   // the version each pass last left as it was
+    clean.fill(-1);
     for (int round = 0; round < 40; ++round) {
         bool changed = false;
-        for (const PassDef* p : passes) {
-            bool did = p->run(fn);
+        for (size_t k = 0; k < N; ++k) {
+            const PassDef* p = passes[k];
+            bool did = clean[k] != version && p->run(fn);
             dumped(fn, t, p->name, round + 1);
-            if (!did) continue;
+            if (!did) {
+                clean[k] = version;
+                continue;
+            }
             changed = true;
+            ++version;
             fn.liveok = false;
             if (!depths(fn)) return false;
         }
