@@ -29,7 +29,6 @@ counted), in a private work folder (/dev/shm when it exists).
 instructions (for machines without valgrind).
 """
 import argparse
-import glob
 import math
 import os
 import re
@@ -38,6 +37,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import codesize  # noqa: E402  (its list of the benchmark programs)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GOAL = 3.0
@@ -50,12 +52,7 @@ REPS = 3  # bodies per function: about 1,070 lines of .s
 
 def programs():
     """(label, path) of the programs bench/codesize.py measures, in its order."""
-    progs = []
-    for p in sorted(glob.glob(os.path.join(ROOT, "examples", "*.c"))):
-        progs.append(("ex/" + os.path.basename(p)[:-2], p))
-    for p in sorted(glob.glob(os.path.join(ROOT, "tests", "run", "progs", "*.[cs]"))):
-        progs.append(("run/" + os.path.basename(p)[:-2], p))
-    return progs
+    return codesize.programs()
 
 
 # --- the generated sources ------------------------------------------------
