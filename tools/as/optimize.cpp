@@ -57,6 +57,22 @@ bool iscompare(const Ins& i) { return i.is(Op::call) && i.rt && i.rt->rel != Rel
 // A call of the routine named s.
 bool iscall(const Ins& i, Sym s) { return i.is(Op::call) && i.sym == s; }
 
+// Calls f with each name record x mentions: the operand's name of an
+// instruction in which classify() saw no other name, else every name of
+// its text (a name never interned is no label or function of the program).
+template <class F>
+void eachmention(const Ins& x, F f) {
+    if (x.code != Op::none && !x.morenames) {
+        if (x.sym) f(x.sym);
+        return;
+    }
+    auto text = [&](std::string_view w) {
+        if (Sym s = findsym(w)) f(s);
+    };
+    eachname(x.op, text);
+    eachname(x.args, text);
+}
+
 bool isskip(const Ins& i) { return has(i.code, skips); }
 // Whether x's operands are exactly the register of class r (a run-time
 // register, one byte) and the destination d: "_primary,W".
@@ -793,13 +809,9 @@ bool values(Fn& fn) {
             continue;
         }
         // Only the names of the function's labels matter here.
-        auto note = [&](Sym s) {
+        eachmention(x, [&](Sym s) {
             if (fn.labels.count(s)) blind.insert(s);
-        };
-        auto notetext = [&](std::string_view w) { note(findsym(w)); };
-        note(x.sym);
-        if (x.native || x.code == Op::none) eachname(x.op, notetext);
-        if (!x.native && (x.morenames || x.code == Op::none)) eachname(x.args, notetext);
+        });
     }
     int next = 0;
     Vals v;
@@ -1896,20 +1908,12 @@ std::set<std::string> sharedglobals(const std::vector<Ins>& code) {
 }
 
 // The C function names an instruction mentions other than by calling it.
-void addressed(const Ins& x, const std::set<std::string>& funcs, std::set<std::string>& out) {
+void addressed(const Ins& x, const Names& funcs, std::set<std::string>& out) {
     if (x.kind != Ins::Kind::ins) return;
     if (!x.native && x.is(Op::call)) return;
-    auto note = [&](std::string_view w) {
-        if (auto it = funcs.find(std::string(w)); it != funcs.end()) out.insert(*it);
-    };
-    // An instruction of the op list names its operand's name, and others
-    // only where classify() saw more.
-    if (x.code != Op::none && !x.morenames) {
-        if (x.sym) note(symtext(x.sym));
-        return;
-    }
-    eachname(x.op, note);
-    eachname(x.args, note);
+    eachmention(x, [&](Sym s) {
+        if (funcs.count(s)) out.insert(symtext(s));
+    });
 }
 
 }  // namespace
@@ -1938,7 +1942,7 @@ OptFrames optimize(std::vector<Ins>& code, const OptOptions& opt, OptDone* resul
     facts[""];
     std::vector<std::string> own = owners(code);
     for (size_t i = 0; i < code.size(); ++i) {
-        addressed(code[i], funcs, named);
+        addressed(code[i], funcsyms, named);
         if (code[i].is(Op::call) && funcsyms.count(code[i].sym))
             facts[own[i]].callees.insert(symtext(code[i].sym));
     }

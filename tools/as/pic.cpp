@@ -102,10 +102,10 @@ Lit literal(std::string_view s) {
         // LOW(name) or LOW(name+N): the address of a byte of a global.
         std::string_view in = s.substr(4, s.size() - 5);
         size_t plus = in.find('+');
+        std::string_view name = in.substr(0, plus);
         int n = plus == std::string_view::npos ? 0 : byteoffset(in.substr(plus + 1));
-        Sym g = findsym(in.substr(0, plus));
-        if (n >= 0 && isglobal(std::string(in.substr(0, plus)))) {
-            l.g = g ? g : intern(in.substr(0, plus));
+        if (n >= 0 && isglobal(std::string(name))) {
+            l.g = intern(name);
             l.n = n;
             l.k = 'a';
         }
@@ -172,18 +172,14 @@ void Ins::classify() {
 }
 
 bool Ins::mentions(Sym s) const {
-    if (s == sym::none) return false;
-    if (native) {
+    auto in = [&](std::string_view text) {
         bool found = false;
-        eachname(op, [&](std::string_view w) { found |= findsym(w) == s; });
+        eachname(text, [&](std::string_view w) { found |= findsym(w) == s; });
         return found;
-    }
-    if (kind != Kind::ins) return false;
-    if (sym == s) return true;
-    if (!morenames) return false;
-    bool found = false;
-    eachname(args, [&](std::string_view w) { found |= findsym(w) == s; });
-    return found;
+    };
+    if (s == sym::none) return false;
+    if (native) return in(op);
+    return kind == Kind::ins && (sym == s || (morenames && in(args)));
 }
 
 }  // namespace zarvo::tools
